@@ -1,0 +1,19 @@
+#include "platform/audio/WaveOut.h"
+
+namespace platform {
+
+void WaveOut::SetDoneHandler(std::function<void()> handler) {
+  std::lock_guard<std::mutex> lock(handlerMutex_);
+  onDone_ = std::move(handler);
+}
+
+void WaveOut::SignalDone() {
+  std::function<void()> handler;
+  {
+    std::lock_guard<std::mutex> lock(handlerMutex_);
+    handler = onDone_;
+  }
+  if (handler) handler();
+}
+
+}  // namespace platform
