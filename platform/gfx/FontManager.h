@@ -1,0 +1,38 @@
+#pragma once
+// Resolves font descriptions to realised faces: registered font files first (the display
+// font beside the program), then fontconfig, then a table of substitutes for the family
+// names the screens use, then any sans face; without any font at all the test font serves.
+// A missing font falls back silently. Faces are cached per name, height and style.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/Font.h"
+#include "platform/gfx/FontFace.h"
+
+namespace platform {
+
+class TFontManager {
+ public:
+  // Made on first use; Shutdown frees it with every cached face (call at exit).
+  static TFontManager& Instance();
+  static void Shutdown();
+
+  // Makes a font file available under its own family name and under the given aliases
+  // (compared case-insensitively). False when the file is missing or not a font.
+  bool AddFontFile(const std::string& path, const std::vector<std::string>& aliases = {});
+  void RemoveFontFile(const std::string& path);
+  // The display font "Arialrd_s.TTF" in programDir, known as "Arial Rounded WT SC"; silently
+  // nothing when it is absent.
+  bool AddDisplayFont(const std::string& programDir);
+
+  std::shared_ptr<TFontFace> Realize(const TFont& font);
+
+  virtual ~TFontManager();
+
+ protected:
+  TFontManager() = default;
+};
+
+}  // namespace platform
