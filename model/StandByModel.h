@@ -1,0 +1,10 @@
+#pragma once
+// The mode model of standby: breath phase 0, no source pressure, no breaths.
+
+#include "model/VentmodeModel.h"
+
+class TStandByModel : public TVentmodeModel {
+ public:
+  using TVentmodeModel::TVentmodeModel;
+  void Activate() override;
+};
