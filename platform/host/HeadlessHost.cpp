@@ -1,0 +1,98 @@
+#include "platform/host/HeadlessHost.h"
+
+namespace platform {
+
+bool HeadlessHost::Open(std::string&) {
+  open_ = true;
+  return true;
+}
+
+void HeadlessHost::ScreenSize(int32_t& width, int32_t& height) const {
+  width = screenWidth_;
+  height = screenHeight_;
+}
+
+void HeadlessHost::SetScreenSize(int32_t width, int32_t height) {
+  screenWidth_ = width;
+  screenHeight_ = height;
+}
+
+void HeadlessHost::SetWindowBounds(int32_t x, int32_t y, int32_t width, int32_t height) {
+  winX_ = x;
+  winY_ = y;
+  winW_ = width;
+  winH_ = height;
+}
+
+void HeadlessHost::WindowBounds(int32_t& x, int32_t& y, int32_t& width, int32_t& height) const {
+  x = winX_;
+  y = winY_;
+  width = winW_;
+  height = winH_;
+}
+
+void HeadlessHost::Present(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
+                           HostPixelFormat format) {
+  ++presentCount_;
+  if (!pixels || width <= 0 || height <= 0 || stride < width) {
+    frame_.clear();
+    frameWidth_ = frameHeight_ = 0;
+    return;
+  }
+  frameWidth_ = width;
+  frameHeight_ = height;
+  frame_.resize(static_cast<size_t>(width) * height);
+  for (int32_t y = 0; y < height; ++y) {
+    const uint32_t* row = pixels + static_cast<size_t>(y) * stride;
+    uint32_t* out = frame_.data() + static_cast<size_t>(y) * width;
+    for (int32_t x = 0; x < width; ++x) {
+      const uint32_t p = row[x];
+      out[x] = format == HostPixelFormat::XRGB
+                   ? (p & 0x00FFFFFFu)
+                   : ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+    }
+  }
+}
+
+uint32_t HeadlessHost::FramePixel(int32_t x, int32_t y) const {
+  if (x < 0 || y < 0 || x >= frameWidth_ || y >= frameHeight_) return 0;
+  return frame_[static_cast<size_t>(y) * frameWidth_ + x];
+}
+
+bool HeadlessHost::PollEvent(HostEvent& event) {
+  if (queue_.empty()) return false;
+  event = queue_.front();
+  queue_.pop_front();
+  return true;
+}
+
+bool HeadlessHost::WaitEvent(HostEvent& event, int32_t) { return PollEvent(event); }
+
+int32_t HeadlessHost::CreateCursor(const HostCursorImage& image) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.argb.size() != static_cast<size_t>(image.width) * image.height)
+    return 0;
+  cursors_.push_back(image);
+  return static_cast<int32_t>(cursors_.size());
+}
+
+const HostCursorImage* HeadlessHost::CursorImage(int32_t id) const {
+  if (id < 1 || id > static_cast<int32_t>(cursors_.size())) return nullptr;
+  return &cursors_[id - 1];
+}
+
+void HeadlessHost::SetCursor(int32_t id) {
+  if (CursorImage(id)) {
+    cursorId_ = id;
+  } else {
+    cursorId_ = 0;
+    systemCursor_ = HostSystemCursor::Arrow;
+  }
+}
+
+void HeadlessHost::SetSystemCursor(HostSystemCursor cursor) {
+  cursorId_ = 0;
+  systemCursor_ = cursor;
+}
+
+}  // namespace platform
