@@ -167,7 +167,11 @@ class TVentModel {
   TIntBesselFilter FreqFilter, FMandFilter, FSpnFilter;
 
   // --- phases, modes, patient, monitoring, alarms ---
-  // Mode selection and holds.
+  static constexpr int PhaseCount = 7;
+  static constexpr float NoPressureLimit = -1e9f;  // PTargetLimit: no cap
+  static constexpr float NoElastance = -1e9f;      // ElastanceEst: no estimate yet
+
+  // Mode selection and holds (ModeSelection.cpp).
   void CreateModeModels();
   void SelectModeModel();
   bool IsApnoeaVentActive() const;
@@ -175,41 +179,121 @@ class TVentModel {
   bool SetHold(int32_t dir);
   bool RequestHold(int32_t dir);
   bool TimeCycleDue() const;
+  int32_t NextCycleTime() const;
 
-  // Breath phases.
+  // Breath phases (BreathPhases.cpp).
   void SetPhase(uint8_t n);
   void SetupPhase();
+  float LimitPressure(float p) const;
+  bool PatientTrigger();
+  bool ASBTrigger();
+  bool ASBEndTest() const;
+  bool VolumeInspEnd();
+  bool PressureInspEnd();
+  bool AssistInspEnd();
+  void SighUpdate();
 
-  // Patient and monitoring stages of a step.
+  // Patient (Patient.cpp).
   void StepPatient();
+  void PlanPatientBreath();
+  bool IsSpontaneousSetting() const;
+
+  // Monitoring (Monitoring.cpp).
   void StepMonitor();
+  void PublishPressures();
   void ResetMeasurements();
   void ResetMonitoring();
   void CopyCurvesToDisplay();
   void ClearLiveCurves();
   void ClearDisplayCurves();
   const TCurveRing& GetDisplayCurve(int channel) const;
+  void SetMonitor(TVentMonitorParam index, int32_t v) { Monitor[index]->SetValue(v); }
+
+  // Alarm detection (AlarmDetection.cpp).
+  void CheckAlarms();
+  void ResetAfterModeChange();
 
   TBreathCheck BreathCheck = nullptr;
   TPhaseProc PhaseProc = nullptr;
+
+  // Mode timing and targets (ms; Single in 0.1 mbar or 0.1 mL).
+  int32_t Ti = 0;                  // inspiration (upper-phase) time of the current breath
+  int32_t CycleTime = 0;           // a breath is due when BreathTimer reaches it; 0 never
+  int32_t LastPeriod = 0, LastTi = 0;
+  int32_t TriggerWindowStart = 0;  // a patient trigger may start the breath after this
+  int32_t EarlySwitchTime = 0;     // a pressure inspiration may end early from here on
+  float PBase = 0, PUpper = 0;
+  int32_t SighTimer = 0;
+  int8_t SighCount = 0;
+  uint8_t QuellixState = 0;        // 0 volume breaths, 2 first adaptation breath, 1 adapted
+  float QuellixDeltaP = 0;
+  float ElastanceEst = NoElastance;
+  float TargetVolume = 0, TargetFlow = 0;
+  float MMVBalance = 0;            // 0.1 mL
+  int8_t HoldState = 0;            // -1 expiratory, 0 none, +1 inspiratory
+  int32_t HoldTimer = 0;           // ms left before the hold ends
+
+  // Breath phase machine.
   uint8_t Phase = 0;
   int32_t PhaseTimer = 0;
+  int32_t RiseTime = 0;
   int32_t MaxASBTime = 4000;
+  int32_t BaselineTimer = 0;       // time since the pressures were last published
   float PRampStart = 0;
-  float PTargetLimit = -1e9f;
-  float PBase = 0;
-  int32_t CycleTime = 0;
-  int32_t LastPeriod = 0;
-  int8_t HoldState = 0;
-  int32_t HoldTimer = 0;
+  float PTargetLimit = NoPressureLimit;
+  float VStart = 0;
+  float ASBPeakFlow = 0;
+  bool InspActive = false, SpontBreath = false, PawHigh = false, VTHigh = false,
+       ASBTooLong = false, PressureLimited = false, VolNotReached = false, TriggerUsed = false;
 
-  bool PatInspiring = false;
+  // Simulated patient.
   int32_t PatBreathTime = 600000;
+  int32_t PatBreathLen = 0;
+  int32_t PatInspTime = 0;
+  bool PatInspiring = false;
+  float PatFlow = 0, PatFlowAmp = 0, PatVolume = 0;
+  float PatT = 1;
+  float PmusApproach = 1;
+  int32_t CappedTarget = 2147483647, PlannedTarget = 2147483647;
+  float VtRatio = 0, DriveGain = 0;
+  float BreathVolume = 0, CapturedVolume = 0;
+  bool CaptureRequest = false, VolumeCaptured = false;
+  float ActiveExpPressure = 0, ActiveExpThreshold = 0;
+  bool ActiveExp = false;
+  int32_t ActiveExpTimer = 0;
 
+  // Monitoring.
+  float PawFilt = 0, PTrachFilt = 0, FlowFilt = 0;
+  float PeakPressure = 0, MinPressure = 0;
+  float PrevFlow = 0;
+  float VolInsp = 0, VolExp = 0;
+  int32_t VolBaseline = 0;         // lung volume when the last inspiratory flow began
+  float CO2Level = 0;
+  int32_t PlethTime = 0, PlethSegStart = 0;
+  int8_t PlethSegment = 0;
+  int32_t SecondTimer = 0;
+  int32_t StepsSinceBreath = 0, StepsSinceMand = 0, StepsSinceSpont = 0;
+  // A rate is shown only once a breath of its kind has restarted its counter.
+  bool BreathSeen = false, MandatorySeen = false, SpontaneousSeen = false;
+
+  // Alarm detection.
   int32_t LastMinuteVolume = 0;
   int32_t MVLowDelay = 0;
-  int32_t ApnoeaVentDelay = 0;
   int32_t TimeSinceBreath = 0;
+  int32_t ApnoeaVentDelay = 0;
+  int8_t VTHighCount = 0, VolNotReachedCount = 0, ASBTooLongCount = 0;
+
+ private:
+  void BeginPhase();
+  void EndPhase();
+  bool EndUpperPhase(bool ended, bool forced);
+  void StepPhaseFlags();
+  void OncePerSecond();
+  void EndInspirationAlarms();
+  void EndSupportAlarms();
+  void EndTidalVolumeAlarms();
+
+ public:
   // --- end of phases, modes, patient, monitoring, alarms ---
 
  private:

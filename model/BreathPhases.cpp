@@ -1,0 +1,283 @@
+// The breath phase machine: what each phase sets up and does per step, the pressure limiter
+// with tube compensation, the patient trigger and the end tests of mandatory inspirations.
+//
+// Single-precision state: every operation is computed in double and stored into a float.
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/VentModel.h"
+#include "platform/core/Numbers.h"
+
+namespace {
+
+float F(double x) { return static_cast<float>(x); }
+
+// The baseline publishes peak, mean and minimum pressure this often while no mandatory
+// inspiration does.
+constexpr int32_t kPressurePublishInterval = 10000;
+
+void BaselinePublishTick(TVentModel& m) {
+  m.BaselineTimer += 8;
+  if (m.BaselineTimer >= kPressurePublishInterval) {
+    m.BaselineTimer -= kPressurePublishInterval;
+    m.PublishPressures();
+  }
+}
+
+void PhaseIdle(TVentModel&) {}
+
+void PhaseVolumeInsp(TVentModel& m) {
+  m.PhaseTimer += 8;
+  m.FlowLimit = m.TargetFlow;
+  if (m.PressureLimitOn) {
+    m.PTargetLimit = static_cast<float>(m.PMax);
+    m.PTarget = static_cast<float>(m.PMax + 3);
+  } else {
+    m.PTargetLimit = TVentModel::NoPressureLimit;
+    m.PTarget = static_cast<float>(m.PawLimit);
+  }
+  const double remaining = static_cast<double>(m.VStart) + m.TargetVolume - m.LungVolume;
+  m.FlowLimit = F(std::max(0.0, std::min<double>(m.TargetFlow, remaining)));
+}
+
+void PhaseMandExp(TVentModel& m) {
+  m.PhaseTimer += 8;
+  m.PTarget = m.PBase;
+}
+
+void PhaseBaseline(TVentModel& m) {
+  m.PhaseTimer += 8;
+  if (m.PhaseTimer >= kPressurePublishInterval) m.PhaseTimer -= kPressurePublishInterval;
+  BaselinePublishTick(m);
+  m.PTarget = m.LimitPressure(m.PBase);
+}
+
+void PhasePressureSupport(TVentModel& m) {
+  const int32_t t = m.PhaseTimer;
+  m.PhaseTimer += 8;
+  BaselinePublishTick(m);
+  if (t <= m.RiseTime) {
+    m.ASBPeakFlow = std::max(m.ASBPeakFlow, m.Flow);
+    if (m.PhaseTimer > m.RiseTime) {
+      // Cycle-off flow: 6 % of the rise's peak flow for children, 25 % for adults.
+      m.ASBPeakFlow = m.PatientMode != 0 ? F(m.ASBPeakFlow * 0.06) : F(m.ASBPeakFlow / 4.0);
+    }
+  }
+  const double top = static_cast<double>(m.PEEP) + m.PASB;
+  const double ramp = m.PRampStart + (top - m.PRampStart) * m.PhaseTimer / m.RiseTime;
+  m.PTarget = m.LimitPressure(F(std::min(top, ramp)));
+}
+
+void PhasePressureInsp(TVentModel& m) {
+  m.PhaseTimer += 8;
+  const double up = m.PUpper;
+  const double ramp = m.PRampStart + (up - m.PRampStart) * m.PhaseTimer / m.RiseTime;
+  m.PTarget = m.LimitPressure(F(std::min(up, ramp)));
+}
+
+void PhaseProportional(TVentModel& m) {
+  m.PhaseTimer += 8;
+  BaselinePublishTick(m);
+  m.PTargetLimit = static_cast<float>(m.PawLimit - 50);
+  const double p = static_cast<double>(m.FlowAssist) * m.Flow + m.PEEP +
+                   (static_cast<double>(m.LungVolume) + m.Flow - m.VStart) * m.VolAssist;
+  m.PTarget = m.LimitPressure(F(p));
+}
+
+constexpr TPhaseProc kPhaseProcs[TVentModel::PhaseCount] = {
+    PhaseIdle,           PhaseVolumeInsp,   PhaseMandExp,     PhaseBaseline,
+    PhasePressureSupport, PhasePressureInsp, PhaseProportional,
+};
+
+}  // namespace
+
+void TVentModel::SetPhase(uint8_t n) {
+  if (n == Phase) return;
+  EndPhase();
+  Phase = n;
+  SetupPhase();
+  BeginPhase();
+}
+
+void TVentModel::SetupPhase() {
+  PTargetLimit = NoPressureLimit;
+  switch (Phase) {
+    case 0:
+      BreathTimer = 0;
+      PTarget = 0;
+      PBase = 0;
+      FlowLimit = 240;
+      LastPeriod = 0;
+      CycleTime = 0;
+      break;
+    case 1:
+      BreathTimer = 0;
+      VStart = LungVolume;
+      break;
+    case 2:
+      FlowLimit = 16;
+      break;
+    case 3:
+      FlowLimit = 240;
+      break;
+    case 4:
+      VStart = LungVolume;
+      FlowLimit = 240;
+      RiseTime = std::max(64, TASB);
+      ASBPeakFlow = 0;
+      break;
+    case 5:
+      BreathTimer = 0;
+      VStart = LungVolume;
+      FlowLimit = 240;
+      RiseTime = std::max(64, std::min(TASB, Ti));
+      break;
+    case 6:
+      VStart = LungVolume;
+      FlowLimit = 240;
+      break;
+    default:
+      break;
+  }
+  PhaseProc = Phase < PhaseCount ? kPhaseProcs[Phase] : PhaseIdle;
+  MaxASBTime = PatientMode != 0 ? 1500 : 4000;
+  PRampStart = Paw;
+  PhaseTimer = 0;
+}
+
+void TVentModel::BeginPhase() {
+  switch (Phase) {
+    case 0:
+    case 2:
+      SpontBreath = false;
+      break;
+    case 1:
+    case 5:
+      SpontBreath = false;
+      InspActive = true;
+      StepsSinceMand = 0;
+      MandatorySeen = true;
+      PublishPressures();
+      BaselineTimer = 0;
+      break;
+    case 4:
+    case 6:
+      SpontBreath = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void TVentModel::EndPhase() {
+  if (Phase == 1 || Phase == 5) {
+    InspActive = false;
+    EndInspirationAlarms();
+    const int32_t plateau = platform::Round(PawFilt / 10.0);
+    SetMonitor(MON_PPlat, plateau);
+    SetMonitor(MON_EIP, plateau);
+    if (Phase == 5 && !SpontBreath && VolInsp > 0)
+      ElastanceEst = F((static_cast<double>(PUpper) - PBase) / VolInsp);
+    SpontBreath = false;
+  }
+  if (Phase == 4 || Phase == 6) EndSupportAlarms();
+  if (Phase == 1 || Phase == 4 || Phase == 5 || Phase == 6) EndTidalVolumeAlarms();
+}
+
+float TVentModel::LimitPressure(float p) const {
+  const double f = Flow;
+  // Tube compensation adds the pressure lost across the compensated part of the tube, but never
+  // beyond the airway-pressure limit.
+  float r = p;
+  if (f >= 0)
+    r = F(std::min<double>(PawLimit, r + f * f * CompK));
+  else if (TubeCompExpOn)
+    r = F(std::max(0.0, r - f * f * CompK));
+  if (PTargetLimit > 0) r = std::min(PTargetLimit, r);
+  return r;
+}
+
+bool TVentModel::PatientTrigger() {
+  if (!PatInspiring || TriggerUsed || Flow < TriggerFlow) return false;
+  TriggerUsed = true;
+  SetFlag(VF_PATIENT_TRIGGER, true);
+  return true;
+}
+
+bool TVentModel::ASBTrigger() { return HoldState == 0 && PASB > 0 && PatientTrigger(); }
+
+bool TVentModel::ASBEndTest() const {
+  return ASBTooLong || VTHigh || (PhaseTimer > RiseTime && Flow < ASBPeakFlow);
+}
+
+bool TVentModel::VolumeInspEnd() {
+  const bool end = PawHigh || VTHigh || HoldState < 0 || (HoldState == 0 && BreathTimer >= Ti);
+  if (!end) return false;
+  if (QuellixState == 2 && Paw > PBase && PeakPressure > static_cast<double>(PBase) + 50) {
+    // The volume breath showed how much pressure the set volume needs: adapt from here on.
+    QuellixState = 1;
+    ElastanceEst = NoElastance;
+    QuellixDeltaP = F(static_cast<double>(Paw) - PBase);
+  }
+  VolNotReached = PressureLimitOn &&
+                  (static_cast<double>(TargetVolume) - 100 >
+                   static_cast<double>(LungVolume) - VStart);
+  return true;
+}
+
+bool TVentModel::EndUpperPhase(bool ended, bool forced) {
+  if (!ended) return false;
+  // An upper phase that ended early lengthens the next one by the time saved.
+  Ti = forced ? TiSet : platform::Saturate32(static_cast<int64_t>(TiSet) + Ti - BreathTimer);
+  EarlySwitchTime = Ti - Ti / 4;
+  return true;
+}
+
+bool TVentModel::PressureInspEnd() {
+  const bool forced = PawHigh || VTHigh || HoldState < 0;
+  const bool timed = HoldState == 0 &&
+                     (BreathTimer >= Ti || (BreathTimer >= EarlySwitchTime && Flow <= 0));
+  return EndUpperPhase(forced || timed, forced);
+}
+
+bool TVentModel::AssistInspEnd() {
+  const bool forced = PawHigh || VTHigh || HoldState < 0;
+  const bool timed = HoldState == 0 && BreathTimer >= EarlySwitchTime;
+  return EndUpperPhase(forced || timed, forced);
+}
+
+void TVentModel::SighUpdate() {
+  if (PawHigh) SighCount = 0;
+  if (SighCount > 0) --SighCount;
+  PBase = static_cast<float>(SighCount > 0 ? PEEP + IntPEEP : PEEP);
+}
+
+void TVentModel::StepPhaseFlags() {
+  if (PTargetLimit > 0 && Paw >= PTargetLimit) PressureLimited = true;
+  const bool vtHigh = VTHiLimit <= 40000 && VTHiLimit < VolInsp;
+  switch (Phase) {
+    case 3:
+      if (!SpontBreath) SpontBreath = Flow >= TriggerFlow;
+      break;
+    case 4:
+    case 6:
+      VTHigh = vtHigh;
+      ASBTooLong = PhaseTimer > MaxASBTime;
+      break;
+    case 5:
+      if (VolInsp > 0 && !SpontBreath) {
+        VTHigh = vtHigh;
+        if (Flow <= 0) {
+          // The inspiratory flow stopped: the pressure now is the plateau, and it measures
+          // the lung's elastance for the volume-targeted adaptation.
+          SpontBreath = true;
+          SetMonitor(MON_PPlat, platform::Round(PawFilt / 10.0));
+          ElastanceEst = F((static_cast<double>(PUpper) - PBase) / VolInsp);
+        }
+      }
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Runs the model from a script, one command a line ('#' starts a comment):
+//   set NAME VALUE   a setting, alarm limit, switch or patient setting by its enumeration name
+//   run SECONDS      that many 55 ms ticks, rounded up
+//   print            one JSON line: time, every measured value, the message sets, the events
+//   curve CHANNEL    one JSON line with the newest 4096 samples of a ring, oldest first
+
+#include <cstdint>
+#include <iosfwd>
+#include <string_view>
+
+#include "model/VentModelValueLink.h"
+
+class TVentModel;
+
+class TScriptRunner {
+ public:
+  // Exit status of a script with a bad line.
+  static constexpr int ScriptError = 2;
+
+  TScriptRunner(TVentModel& model, std::ostream& out, std::ostream& err);
+
+  // Runs every line; 0 when all ran, ScriptError at the first bad line (named on err).
+  int Run(std::istream& script);
+  // One line; false (with a message on err) when it is not a valid command.
+  bool RunLine(std::string_view line, int lineNumber);
+
+ private:
+  bool Set(std::string_view name, std::string_view value, int lineNumber);
+  bool RunFor(std::string_view seconds, int lineNumber);
+  void Print();
+  bool Curve(std::string_view channel, int lineNumber);
+  bool Fail(int lineNumber, std::string_view message, std::string_view what);
+
+  TVentModel& Model;
+  std::ostream& Out;
+  std::ostream& Err;
+  TVentModelValueLink CycleLink;
+  int64_t Breaths = 0;
+  int64_t Efforts = 0;
+};

@@ -1,0 +1,59 @@
+// modelrun: the simulation model without the window, driven by a script (see ScriptRunner.h),
+// or `modelrun --bench` for the speed of 24 hours of volume-controlled ventilation.
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string_view>
+
+#include "model/VentModel.h"
+#include "tools/modelrun/BenchScenario.h"
+#include "tools/modelrun/ScriptRunner.h"
+
+namespace {
+
+int Bench() {
+  TVentModel& model = TVentModel::Acquire();
+  SetUpBenchScenario(model);
+  const int32_t start = model.SimTime;
+  const auto t0 = std::chrono::steady_clock::now();
+  RunTicks(model, TicksFor(24 * 3600.0));
+  const auto t1 = std::chrono::steady_clock::now();
+  const double simulated = static_cast<uint32_t>(model.SimTime - start) / 1000.0;
+  const double wall = std::chrono::duration<double>(t1 - t0).count();
+  std::printf("{\"simulated_s\": %.3f, \"wall_s\": %.3f, \"ratio\": %.0f}\n", simulated, wall,
+              wall > 0 ? simulated / wall : 0.0);
+  TVentModel::Release();
+  return 0;
+}
+
+int Script(std::istream& in) {
+  TVentModel& model = TVentModel::Acquire();
+  int status = 0;
+  {
+    TScriptRunner runner(model, std::cout, std::cerr);
+    status = runner.Run(in);
+  }
+  TVentModel::Release();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 2) {
+    std::cerr << "usage: modelrun [SCRIPT | --bench]\n";
+    return TScriptRunner::ScriptError;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--bench") return Bench();
+  if (argc == 2 && std::string_view(argv[1]) != "-") {
+    std::ifstream file(argv[1]);
+    if (!file) {
+      std::cerr << "cannot open " << argv[1] << "\n";
+      return TScriptRunner::ScriptError;
+    }
+    return Script(file);
+  }
+  return Script(std::cin);
+}
