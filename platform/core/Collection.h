@@ -1,0 +1,91 @@
+#pragma once
+// Collections: owned, ordered items of one class, read from descriptions as "< item … end >".
+// The collection makes its items through a factory so that a derived collection's items are
+// of the derived item class.
+
+#include "platform/core/Persistent.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class TCollection;
+
+class TCollectionItem : public TPersistent {
+ public:
+  explicit TCollectionItem(TCollection& collection) : FCollection(&collection) {}
+  TCollection& Collection() const { return *FCollection; }
+  int Index() const;
+  void SetIndex(int index);
+  int32_t ID() const { return FID; }
+  virtual std::string DisplayName() const;
+
+ protected:
+  // Tells the collection that this item (or, with All, the whole collection) changed.
+  void Changed(bool all);
+
+ private:
+  friend class TCollection;
+  TCollection* FCollection;
+  int32_t FID = 0;
+};
+
+enum class TCollectionNotification { cnAdded, cnDeleting };
+
+class TCollection : public TPersistent {
+ public:
+  using TItemFactory = std::function<std::unique_ptr<TCollectionItem>(TCollection&)>;
+  // Owner is the object the collection belongs to (for the designer's name path), or null.
+  TCollection(TPersistent* owner, TItemFactory factory);
+  ~TCollection() override;
+
+  TPersistent* Owner() const { return FOwner; }
+  int Count() const { return static_cast<int>(FItems.size()); }
+  TCollectionItem& Items(int index) const;  // EListError out of range
+  template <class I>
+  I& ItemAs(int index) const { return static_cast<I&>(Items(index)); }
+
+  TCollectionItem& Add();
+  TCollectionItem& Insert(int index);
+  void Delete(int index);
+  void Clear();
+  void Move(int from, int to);
+  int IndexOf(const TCollectionItem& item) const;
+
+  void BeginUpdate();
+  void EndUpdate();
+  int UpdateCount() const { return FUpdateCount; }
+
+  // From another collection: the same number of items, each assigned from its counterpart.
+  void Assign(const TPersistent& source) override;
+
+ protected:
+  // Item (or null for the whole collection) changed; called when no update is open.
+  virtual void Update(TCollectionItem* item);
+  virtual void Notify(TCollectionItem& item, TCollectionNotification action);
+  void Changed();
+
+ private:
+  friend class TCollectionItem;
+  TPersistent* FOwner;
+  TItemFactory FFactory;
+  std::vector<std::unique_ptr<TCollectionItem>> FItems;
+  int FUpdateCount = 0;
+  int32_t FNextID = 0;
+};
+
+// A collection whose items are of class I (constructible from TCollection&).
+template <class I>
+class TOwnedCollection : public TCollection {
+ public:
+  explicit TOwnedCollection(TPersistent* owner)
+      : TCollection(owner, [](TCollection& c) { return std::make_unique<I>(c); }) {}
+  I& Items(int index) const { return ItemAs<I>(index); }
+  I& Add() { return static_cast<I&>(TCollection::Add()); }
+};
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/core/StringList.h"
+
+#include "platform/core/Exception.h"
+
+#include <utility>
+
+namespace platform {
+
+void TStringList::Check(int index) const {
+  if (index < 0 || index >= Count())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+std::string TStringList::Get(int index) const {
+  Check(index);
+  return FItems[static_cast<size_t>(index)].S;
+}
+
+void TStringList::Put(int index, std::string_view s) {
+  Check(index);
+  Changing();
+  FItems[static_cast<size_t>(index)].S = std::string(s);
+  Changed();
+}
+
+TObject* TStringList::GetObject(int index) const {
+  Check(index);
+  return FItems[static_cast<size_t>(index)].Object;
+}
+
+void TStringList::PutObject(int index, TObject* object) {
+  Check(index);
+  Changing();
+  FItems[static_cast<size_t>(index)].Object = object;
+  Changed();
+}
+
+void TStringList::Insert(int index, std::string_view s) {
+  if (index < 0 || index > Count())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  Changing();
+  FItems.insert(FItems.begin() + index, Item{std::string(s), nullptr});
+  Changed();
+}
+
+void TStringList::Delete(int index) {
+  Check(index);
+  Changing();
+  FItems.erase(FItems.begin() + index);
+  Changed();
+}
+
+void TStringList::Clear() {
+  if (FItems.empty()) return;
+  Changing();
+  FItems.clear();
+  Changed();
+}
+
+void TStringList::Exchange(int a, int b) {
+  Check(a);
+  Check(b);
+  Changing();
+  std::swap(FItems[static_cast<size_t>(a)], FItems[static_cast<size_t>(b)]);
+  Changed();
+}
+
+void TStringList::Move(int from, int to) {
+  Check(from);
+  Check(to);
+  if (from == to) return;
+  Changing();
+  Item item = std::move(FItems[static_cast<size_t>(from)]);
+  FItems.erase(FItems.begin() + from);
+  FItems.insert(FItems.begin() + to, std::move(item));
+  Changed();
+}
+
+void TStringList::SetUpdateState(bool updating) {
+  if (updating)
+    Changing();
+  else
+    Changed();
+}
+
+void TStringList::Changing() {
+  if (UpdateCount() == 0 && OnChanging) OnChanging(this);
+}
+
+void TStringList::Changed() {
+  if (UpdateCount() == 0 && OnChange) OnChange(this);
+}
+
+}  // namespace platform
