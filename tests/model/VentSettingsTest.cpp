@@ -148,6 +148,49 @@ TEST_F(VentSettingsTest, TheCMVFlowTriggerCouplesToTheTriggerFlow) {
   EXPECT_EQ(model->GetSetting(VS_TriggerFlow), 3);
 }
 
+TEST_F(VentSettingsTest, TheModeAndTheBIPAPRateSelectTheModeModel) {
+  LeaveStandby();
+  EXPECT_EQ(model->CurrentMode, model->CPAPModel.get());  // the default mode
+  model->SetSetting(VS_FREQBIPAP, 0);
+  model->SetVentMode(1);  // SIMV without a rate runs as CPAP
+  EXPECT_EQ(model->VentMode, 1);
+  EXPECT_EQ(model->CurrentMode, model->CPAPModel.get());
+  model->SetSetting(VS_FREQBIPAP, 120);
+  EXPECT_EQ(model->CurrentMode, model->SIMVModel.get());
+  EXPECT_EQ(model->GetSetting(VS_FREQCMV), 120);
+  model->SetVentMode(5);
+  EXPECT_EQ(model->CurrentMode, model->APRVModel.get());
+}
+
+TEST_F(VentSettingsTest, ChoosingAModeEndsApnoeaVentilation) {
+  LeaveStandby();
+  model->SetApnoeaVent(true);
+  EXPECT_TRUE(model->IsApnoeaVentActive());
+  model->SetVentMode(0);
+  EXPECT_FALSE(model->ApnoeaVentActive);
+  EXPECT_EQ(model->CurrentMode, model->CMVModel.get());
+}
+
+TEST_F(VentSettingsTest, EverySettingEndsWithTheModesRecomputation) {
+  LeaveStandby();
+  model->SetVentMode(0);  // CMV: Ti follows the set Ti, the base pressure PEEP, the cycle the period
+  model->SetSetting(VS_Ti, 120);
+  EXPECT_EQ(model->Ti, 1200);
+  model->SetSetting(VS_PEEP, 8);
+  EXPECT_EQ(model->PBase, 80.0f);
+  model->SetSetting(VS_FREQCMV, 150);
+  EXPECT_EQ(model->CycleTime, 4000 - 4);
+  // A rate below 5 converts nothing but still recomputes.
+  model->TiSet = 900;
+  model->SetSetting(VS_FREQCMV, 3);
+  EXPECT_EQ(model->Ti, 900);
+  EXPECT_EQ(model->CycleTime, 4000 - 4);
+  // Limits do not recompute the mode.
+  model->TiSet = 800;
+  model->SetLimit(VA_Paw, 45);
+  EXPECT_EQ(model->Ti, 900);
+}
+
 TEST_F(VentSettingsTest, O2GoesToTheMeasuredValueOnlyOutsideStandbyWithMonitoringOn) {
   model->SetSetting(VS_O2Konz, 40);
   EXPECT_EQ(model->Monitor[MON_O2]->Value, -32768);
