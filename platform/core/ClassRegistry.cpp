@@ -145,7 +145,8 @@ bool TObject::InheritsFrom(std::string_view className) const {
 
 void RegisterCoreClasses() {
   RegisterClass<TPersistent, TObject>("TPersistent");
-  RegisterClass<TComponent, TPersistent>("TComponent");
+  RegisterClass<TComponent, TPersistent>("TComponent")
+      .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0);
   RegisterClass<TStrings, TPersistent>("TStrings");
   RegisterClass<TStringList, TStrings>("TStringList");
   RegisterClass<TCollection, TPersistent>("TCollection");

@@ -45,6 +45,10 @@ class TComponent : public TPersistent {
   // digit; empty is allowed) or another component of the same owner has it (any case).
   void SetName(std::string_view name);
 
+  // A number for the program's own use (help texts, page numbers); published as "Tag".
+  int32_t Tag() const { return FTag; }
+  void SetTag(int32_t tag) { FTag = tag; }
+
   TComponentState ComponentState() const { return FComponentState; }
   bool IsLoading() const { return (FComponentState & csLoading) != 0; }
   bool IsDestroying() const { return (FComponentState & csDestroying) != 0; }
@@ -105,6 +109,7 @@ class TComponent : public TPersistent {
   TComponent* FOwner = nullptr;
   std::string FName;
   TComponentState FComponentState = 0;
+  int32_t FTag = 0;
   std::vector<TComponent*> FComponents;    // owned, in insertion order
   std::vector<TComponent*> FFreeNotifies;  // both directions, see FreeNotification
   bool FFreeing = false;

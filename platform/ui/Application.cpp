@@ -1,0 +1,128 @@
+#include "platform/ui/Application.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Numbers.h"
+#include "platform/ui/LoopHooks.h"
+#include "platform/ui/SystemTimer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+TApplication* gApplication = nullptr;
+}
+
+TApplication::TApplication(TComponent* owner) : TComponent(owner) {
+  if (!gApplication) gApplication = this;
+  FTimers.OnError = [this](const std::exception& e) { HandleException(e); };
+}
+
+TApplication::~TApplication() {
+  if (gApplication == this) gApplication = nullptr;
+}
+
+TApplication& Application() {
+  if (!gApplication) throw EInvalidOperation("There is no application");
+  return *gApplication;
+}
+
+bool HasApplication() { return gApplication != nullptr; }
+
+void TApplication::FireTimers() { FTimers.FireDue(GetTickCount()); }
+
+int32_t TApplication::WaitTime() {
+  uint32_t now = GetTickCount();
+  int32_t wait = kMaxWaitMs;
+  auto consider = [&](std::optional<uint32_t> deadline) {
+    if (deadline) wait = std::min(wait, std::max(0, TickDiff(*deadline, now)));
+  };
+  consider(FTimers.NextDeadline());
+  if (FHooks) consider(FHooks->NextDeadline());
+  return wait;
+}
+
+void TApplication::ProcessMessages() {
+  if (FHooks) {
+    try {
+      if (!FHooks->WaitAndDispatch(0)) FTerminated = true;
+    } catch (const std::exception& e) {
+      HandleException(e);
+    }
+  }
+  FireTimers();
+}
+
+void TApplication::ProcessOneTurn() {
+  ProcessMessages();
+  if (FHooks) {
+    try {
+      FHooks->EndTurn();
+    } catch (const std::exception& e) {
+      HandleException(e);
+    }
+  }
+}
+
+void TApplication::Run() {
+  while (!FTerminated) {
+    if (FHooks) {
+      try {
+        if (!FHooks->WaitAndDispatch(WaitTime())) FTerminated = true;
+      } catch (const std::exception& e) {
+        HandleException(e);
+      }
+    }
+    if (FTerminated) break;
+    FireTimers();
+    if (FHooks) {
+      try {
+        FHooks->EndTurn();
+      } catch (const std::exception& e) {
+        HandleException(e);
+      }
+    } else if (FTimers.Count() == 0) {
+      break;  // nothing can ever happen again
+    }
+  }
+}
+
+void TApplication::Activate(bool active) {
+  if (active == FActive) return;
+  FActive = active;
+  try {
+    if (active && OnActivate) OnActivate(this);
+    if (!active && OnDeactivate) OnDeactivate(this);
+  } catch (const std::exception& e) {
+    HandleException(e);
+  }
+}
+
+void TApplication::HandleException(const std::exception& e) { ShowErrorBox(e.what()); }
+
+void TApplication::ShowErrorBox(const std::string& message) {
+  if (FShowingError || !FErrorBox) {
+    std::fprintf(stderr, "Error: %s\n", message.c_str());
+    return;
+  }
+  FShowingError = true;
+  try {
+    FErrorBox(message);
+  } catch (const std::exception& inner) {
+    std::fprintf(stderr, "Error: %s\n", inner.what());
+  }
+  FShowingError = false;
+}
+
+TTimerId SetTimer(TTimerId id, uint32_t intervalMs, TTimerProc proc) {
+  return Application().Timers().Set(id, intervalMs, std::move(proc), GetTickCount());
+}
+
+bool KillTimer(TTimerId id) {
+  if (!HasApplication()) return false;
+  return Application().Timers().Kill(id);
+}
+
+}  // namespace platform
