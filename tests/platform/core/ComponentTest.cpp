@@ -164,10 +164,11 @@ TEST_F(ComponentTest, RegistryKnowsClassNamesAndPropertiesInOrder) {
                                                       &TThing::SetSize);
   const TClassInfo* info = Classes().Find("tthing");
   ASSERT_NE(info, nullptr);
-  auto props = info->AllProperties();
-  ASSERT_EQ(props.size(), 2u);
-  EXPECT_EQ(props[0]->Name, "Size");
-  EXPECT_EQ(props[1]->Name, "On");
+  auto props = info->AllProperties();  // the bases' first
+  ASSERT_EQ(props.size(), 3u);
+  EXPECT_EQ(props[0]->Name, "Tag");
+  EXPECT_EQ(props[1]->Name, "Size");
+  EXPECT_EQ(props[2]->Name, "On");
   auto t = CreateUnowned<TThing>();
   EXPECT_EQ(t->ClassName(), "TThing");
   EXPECT_TRUE(t->InheritsFrom("TComponent"));
