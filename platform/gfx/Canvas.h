@@ -133,7 +133,6 @@ class TCanvas {
   TFontFace& Face();
 
  private:
-  friend class TCanvasAccess;
   TBitmap* target_ = nullptr;
   TPoint penPos_;
   uint32_t textAlign_ = TA_LEFT | TA_TOP;
@@ -141,11 +140,12 @@ class TCanvas {
   TRect clip_;  // device
   bool clipSet_ = false;  // false: follow the surface size
   std::shared_ptr<TFontFace> face_;
-  TFont faceFont_;  // the description face_ was made for
+  TFont faceFont_;               // the description face_ was made for
+  uint32_t faceGeneration_ = 0;  // the font manager's generation then
 
   TRect DeviceClip() const;
   void TextOutAny(int32_t x, int32_t y, std::u32string_view text, const TRect* clip);
-  friend struct CanvasPainter;
+  friend class CanvasPainter;
 };
 
 // Keeps a canvas's state for a scope and puts it back at the end.

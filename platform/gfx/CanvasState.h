@@ -33,8 +33,9 @@ struct TCanvasState {
   TPoint PenPos;
   uint32_t TextAlign = TA_LEFT | TA_TOP;
   TCopyMode CopyMode = TCopyMode::cmSrcCopy;
-  TPoint Origin;  // device position of logical (0, 0)
-  TRect Clip;     // device coordinates, inside the surface
+  TPoint Origin;         // device position of logical (0, 0)
+  TRect Clip;            // device coordinates
+  bool ClipSet = false;  // false: the clip follows the whole surface
 };
 
 }  // namespace platform

@@ -28,11 +28,14 @@ class TFontManager {
   bool AddDisplayFont(const std::string& programDir);
 
   std::shared_ptr<TFontFace> Realize(const TFont& font);
+  // Grows whenever the set of font files changes, so that canvases realise their fonts anew.
+  uint32_t Generation() const { return generation_; }
 
   virtual ~TFontManager();
 
  protected:
   TFontManager() = default;
+  uint32_t generation_ = 0;
 };
 
 }  // namespace platform

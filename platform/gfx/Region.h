@@ -1,6 +1,7 @@
 #pragma once
 // A set of pixels kept as sorted, disjoint [x0, x1) spans per row: rectangles, ellipses and
-// their unions, filled with a brush by TCanvas::FillRegion.
+// their unions, filled with a brush by TCanvas::FillRegion. Coordinates are limited to
+// [-32768, 32768) on both axes.
 
 #include <cstdint>
 #include <vector>

@@ -1,0 +1,121 @@
+#include <algorithm>
+
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/CanvasPainter.h"
+#include "platform/gfx/Charset.h"
+#include "platform/gfx/FontFace.h"
+#include "platform/gfx/FontManager.h"
+
+namespace platform {
+
+namespace {
+
+inline uint32_t Mix(uint32_t d, uint32_t s, uint32_t a) { return (s * a + d * (255 - a) + 127) / 255; }
+
+inline TPixel Blend(TPixel d, TPixel s, uint32_t a) {
+  if (a == 255) return s;
+  return (Mix((d >> 16) & 0xFF, (s >> 16) & 0xFF, a) << 16) | (Mix((d >> 8) & 0xFF, (s >> 8) & 0xFF, a) << 8) |
+         Mix(d & 0xFF, s & 0xFF, a);
+}
+
+int64_t RunWidth(TFontFace& face, std::u32string_view text) {
+  int64_t w = 0;
+  for (char32_t cp : text) w += face.Advance(cp);
+  return w;
+}
+
+}  // namespace
+
+TFontFace& TCanvas::Face() {
+  TFontManager& fonts = TFontManager::Instance();
+  if (!face_ || !faceFont_.SameFace(Font) || faceGeneration_ != fonts.Generation()) {
+    face_ = fonts.Realize(Font);
+    faceFont_ = Font;
+    faceGeneration_ = fonts.Generation();
+  }
+  return *face_;
+}
+
+TTextMetric TCanvas::GetTextMetrics() { return Face().Metrics(); }
+
+TSize TCanvas::TextExtent(std::string_view text) {
+  TFontFace& face = Face();
+  const int64_t w = RunWidth(face, DecodeWindows1252(text));
+  return TSize{static_cast<int32_t>(std::min<int64_t>(w, INT32_MAX)), face.Metrics().tmHeight};
+}
+
+TSize TCanvas::TextExtentW(std::u16string_view text) {
+  TFontFace& face = Face();
+  const int64_t w = RunWidth(face, DecodeUtf16(text));
+  return TSize{static_cast<int32_t>(std::min<int64_t>(w, INT32_MAX)), face.Metrics().tmHeight};
+}
+
+void TCanvas::TextOutAny(int32_t x, int32_t y, std::u32string_view text, const TRect* clip) {
+  TFontFace& face = Face();
+  const TTextMetric& m = face.Metrics();
+  const int64_t width = RunWidth(face, text);
+  int64_t left = x;
+  if ((textAlign_ & TA_CENTER) == TA_CENTER)
+    left = x - width / 2;
+  else if ((textAlign_ & TA_CENTER) == TA_RIGHT)
+    left = x - width;
+  int64_t top = y;
+  if ((textAlign_ & TA_BASELINE) == TA_BASELINE)
+    top = int64_t{y} - m.tmAscent;
+  else if ((textAlign_ & TA_BASELINE) == TA_BOTTOM)
+    top = int64_t{y} - m.tmHeight;
+  const int64_t baseline = top + m.tmAscent;
+
+  CanvasPainter p(*this);
+  if (clip) p.Narrow(clip->Left, clip->Top, clip->Right, clip->Bottom);
+  if (p.Idle()) return;
+  if (Brush.Style == TBrushStyle::bsSolid) p.Box(left, top, left + width, top + m.tmHeight, ColorToPixel(Brush.Color));
+
+  const TPixel ink = ColorToPixel(Font.Color());
+  const TRect& dc = p.DeviceClip();
+  int64_t pen = left;
+  for (char32_t cp : text) {
+    const TGlyph& g = face.Glyph(cp);
+    const int64_t gx = pen + g.Left + p.OriginX(), gy = baseline - g.Top + p.OriginY();
+    pen += g.Advance;
+    if (g.Width <= 0 || g.Height <= 0) continue;
+    const int64_t x0 = std::max<int64_t>(gx, dc.Left), x1 = std::min<int64_t>(gx + g.Width, dc.Right);
+    const int64_t y0 = std::max<int64_t>(gy, dc.Top), y1 = std::min<int64_t>(gy + g.Height, dc.Bottom);
+    for (int64_t yy = y0; yy < y1; ++yy) {
+      TPixel* row = p.Row(yy);
+      const uint8_t* a = g.Alpha.data() + (yy - gy) * g.Width + (x0 - gx);
+      for (int64_t xx = x0; xx < x1; ++xx, ++a)
+        if (const uint32_t alpha = *a) row[xx] = Blend(row[xx], ink, alpha);
+    }
+    if (pen > p.Right() + m.tmHeight) break;  // the rest lies right of the clip
+  }
+  const TFontStyles style = Font.Style();
+  if (style.Contains(TFontStyle::fsUnderline))
+    p.Box(left, baseline + face.UnderlineOffset(), left + width, baseline + face.UnderlineOffset() + face.LineThickness(), ink);
+  if (style.Contains(TFontStyle::fsStrikeOut))
+    p.Box(left, baseline + face.StrikeOffset(), left + width, baseline + face.StrikeOffset() + face.LineThickness(), ink);
+}
+
+void TCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
+  const std::u32string cps = DecodeWindows1252(text);
+  TextOutAny(x, y, cps, nullptr);
+  penPos_ = {static_cast<int32_t>(std::min<int64_t>(int64_t{x} + RunWidth(Face(), cps), INT32_MAX)), y};
+}
+
+void TCanvas::TextOutW(int32_t x, int32_t y, std::u16string_view text) {
+  const std::u32string cps = DecodeUtf16(text);
+  TextOutAny(x, y, cps, nullptr);
+  penPos_ = {static_cast<int32_t>(std::min<int64_t>(int64_t{x} + RunWidth(Face(), cps), INT32_MAX)), y};
+}
+
+void TCanvas::TextRect(const TRect& r, int32_t x, int32_t y, std::string_view text) {
+  FillRect(Intersect(r, ClipRect()));
+  TextOutAny(x, y, DecodeWindows1252(text), &r);
+}
+
+void TCanvas::TextRectW(const TRect& r, int32_t x, int32_t y, std::u16string_view text) {
+  FillRect(Intersect(r, ClipRect()));
+  TextOutAny(x, y, DecodeUtf16(text), &r);
+}
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/gfx/Font.h"
+
+#include <cctype>
+
+#include "platform/core/Numbers.h"
+
+namespace platform {
+
+namespace {
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+}  // namespace
+
+TFont::TFont() : name_("Tahoma"), height_(-11), style_(), color_(clWindowText), charset_(DEFAULT_CHARSET) {}
+
+TFont::TFont(const TFont& o)
+    : name_(o.name_), height_(o.height_), style_(o.style_), color_(o.color_), charset_(o.charset_) {}
+
+TFont& TFont::operator=(const TFont& o) {
+  Assign(o);
+  return *this;
+}
+
+void TFont::Assign(const TFont& o) {
+  if (this == &o || *this == o) return;
+  name_ = o.name_;
+  height_ = o.height_;
+  style_ = o.style_;
+  color_ = o.color_;
+  charset_ = o.charset_;
+  Changed();
+}
+
+void TFont::Changed() {
+  if (OnChange) OnChange();
+}
+
+void TFont::SetName(std::string_view name) {
+  if (name.empty() || name == name_) return;  // an empty name never changes the font
+  name_ = std::string(name);
+  Changed();
+}
+
+void TFont::SetHeight(int32_t h) {
+  if (h == height_) return;
+  height_ = h;
+  Changed();
+}
+
+int32_t TFont::Size() const { return -MulDiv(height_, 72, kScreenPixelsPerInch); }
+
+void TFont::SetSize(int32_t points) { SetHeight(-MulDiv(points, kScreenPixelsPerInch, 72)); }
+
+void TFont::SetStyle(TFontStyles s) {
+  if (s == style_) return;
+  style_ = s;
+  Changed();
+}
+
+void TFont::SetColor(TColor c) {
+  if (c == color_) return;
+  color_ = c;
+  Changed();
+}
+
+void TFont::SetCharset(uint8_t cs) {
+  if (cs == charset_) return;
+  charset_ = cs;
+  Changed();
+}
+
+bool TFont::SameFace(const TFont& o) const {
+  return height_ == o.height_ && style_ == o.style_ && EqualNoCase(name_, o.name_);
+}
+
+bool operator==(const TFont& a, const TFont& b) {
+  return a.name_ == b.name_ && a.height_ == b.height_ && a.style_ == b.style_ && a.color_ == b.color_ &&
+         a.charset_ == b.charset_;
+}
+
+namespace {
+struct CharsetName {
+  uint8_t cs;
+  const char* name;
+};
+constexpr CharsetName kCharsets[] = {
+    {0, "ANSI_CHARSET"},       {1, "DEFAULT_CHARSET"},   {2, "SYMBOL_CHARSET"},
+    {77, "MAC_CHARSET"},       {128, "SHIFTJIS_CHARSET"}, {129, "HANGEUL_CHARSET"},
+    {130, "JOHAB_CHARSET"},    {134, "GB2312_CHARSET"},  {136, "CHINESEBIG5_CHARSET"},
+    {161, "GREEK_CHARSET"},    {162, "TURKISH_CHARSET"}, {163, "VIETNAMESE_CHARSET"},
+    {177, "HEBREW_CHARSET"},   {178, "ARABIC_CHARSET"},  {186, "BALTIC_CHARSET"},
+    {204, "RUSSIAN_CHARSET"},  {222, "THAI_CHARSET"},    {238, "EASTEUROPE_CHARSET"},
+    {255, "OEM_CHARSET"},
+};
+}  // namespace
+
+std::optional<uint8_t> IdentToCharset(std::string_view ident) {
+  for (const CharsetName& c : kCharsets)
+    if (EqualNoCase(ident, c.name)) return c.cs;
+  return std::nullopt;
+}
+
+std::optional<std::string> CharsetToIdent(uint8_t cs) {
+  for (const CharsetName& c : kCharsets)
+    if (c.cs == cs) return std::string(c.name);
+  return std::nullopt;
+}
+
+}  // namespace platform

@@ -1,0 +1,349 @@
+#include "platform/gfx/FontManager.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_SYNTHESIS_H
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <system_error>
+
+#include "platform/gfx/TestFont.h"
+
+namespace platform {
+
+namespace {
+
+// Larger requests are drawn at this em height; no screen uses more than a few dozen pixels.
+constexpr int32_t kMaxPixelHeight = 2048;
+constexpr const char* kDisplayFontFile = "Arialrd_s.TTF";
+constexpr const char* kDisplayFontName = "Arial Rounded WT SC";
+
+std::string Lower(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return r;
+}
+
+int32_t RoundDiv(int64_t a, int64_t b) {  // b > 0, a >= 0: halves up
+  return static_cast<int32_t>((a * 2 + b) / (b * 2));
+}
+
+// The FreeType library, kept alive by every face made from it.
+struct Library {
+  FT_Library lib = nullptr;
+  Library() {
+    if (FT_Init_FreeType(&lib) != 0) lib = nullptr;
+  }
+  ~Library() {
+    if (lib) FT_Done_FreeType(lib);
+  }
+};
+
+class FreeTypeFace final : public TFontFace {
+ public:
+  static std::unique_ptr<FreeTypeFace> Open(std::shared_ptr<Library> lib, const std::string& path, int index,
+                                            int32_t height, TFontStyles style, bool fileBold, bool fileItalic) {
+    FT_Face face = nullptr;
+    if (!lib->lib || FT_New_Face(lib->lib, path.c_str(), index, &face) != 0) return nullptr;
+    auto f = std::unique_ptr<FreeTypeFace>(new FreeTypeFace(std::move(lib), face));
+    if (!f->Setup(height, style, fileBold, fileItalic)) return nullptr;
+    return f;
+  }
+  ~FreeTypeFace() override { FT_Done_Face(face_); }
+  const char* FamilyName() const override { return face_->family_name ? face_->family_name : ""; }
+
+ protected:
+  void Render(char32_t cp, TGlyph& g) override {
+    const FT_UInt index = FT_Get_Char_Index(face_, cp);
+    if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) {
+      g.Advance = metrics_.tmAveCharWidth;
+      return;
+    }
+    FT_GlyphSlot slot = face_->glyph;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      if (synthBold_) FT_GlyphSlot_Embolden(slot);
+      if (synthItalic_) FT_GlyphSlot_Oblique(slot);
+    }
+    g.Advance = static_cast<int32_t>((slot->advance.x + 32) >> 6);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
+    const FT_Bitmap& bm = slot->bitmap;
+    if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || bm.width == 0 || bm.rows == 0) return;
+    g.Left = slot->bitmap_left;
+    g.Top = slot->bitmap_top;
+    g.Width = static_cast<int32_t>(bm.width);
+    g.Height = static_cast<int32_t>(bm.rows);
+    g.Alpha.resize(static_cast<size_t>(g.Width) * g.Height);
+    for (int32_t y = 0; y < g.Height; ++y) {
+      const unsigned char* src = bm.pitch >= 0 ? bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch
+                                               : bm.buffer + static_cast<ptrdiff_t>(g.Height - 1 - y) * -bm.pitch;
+      std::copy(src, src + g.Width, g.Alpha.begin() + static_cast<ptrdiff_t>(y) * g.Width);
+    }
+  }
+
+ private:
+  FreeTypeFace(std::shared_ptr<Library> lib, FT_Face face) : lib_(std::move(lib)), face_(face) {}
+
+  // Metrics by the TrueType rules: ascent and descent from the Windows metrics of the OS/2
+  // table, scaled so that the em is |height| (negative) or the cell is height (positive).
+  bool Setup(int32_t height, TFontStyles style, bool fileBold, bool fileItalic) {
+    synthBold_ = style.Contains(TFontStyle::fsBold) && !fileBold;
+    synthItalic_ = style.Contains(TFontStyle::fsItalic) && !fileItalic;
+    if (!FT_IS_SCALABLE(face_) || face_->units_per_EM == 0) return false;
+    const int64_t upem = face_->units_per_EM;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face_, FT_SFNT_HHEA));
+    int64_t winA = os2 && os2->version != 0xFFFF ? os2->usWinAscent : face_->ascender;
+    int64_t winD = os2 && os2->version != 0xFFFF ? os2->usWinDescent : -face_->descender;
+    if (winA + winD <= 0) {
+      winA = face_->ascender;
+      winD = -face_->descender;
+    }
+    if (winA + winD <= 0) return false;
+    if (height == 0) height = -12;
+    TTextMetric& m = metrics_;
+    FT_F26Dot6 em26;  // the em in 1/64 pixels
+    if (height < 0) {
+      const int64_t em = std::min<int64_t>(-int64_t{height}, kMaxPixelHeight);
+      m.tmAscent = RoundDiv(winA * em, upem);
+      m.tmDescent = RoundDiv(winD * em, upem);
+      m.tmHeight = m.tmAscent + m.tmDescent;
+      m.tmInternalLeading = m.tmHeight - static_cast<int32_t>(em);
+      em26 = static_cast<FT_F26Dot6>(em * 64);
+    } else {
+      const int64_t cell = std::min<int64_t>(height, kMaxPixelHeight);
+      m.tmAscent = RoundDiv(winA * cell, winA + winD);
+      m.tmDescent = static_cast<int32_t>(cell) - m.tmAscent;
+      m.tmHeight = static_cast<int32_t>(cell);
+      m.tmInternalLeading = m.tmHeight - RoundDiv(upem * cell, winA + winD);
+      em26 = static_cast<FT_F26Dot6>(std::max<int64_t>(RoundDiv(upem * cell * 64, winA + winD), 64));
+    }
+    if (FT_Set_Char_Size(face_, 0, em26, 72, 72) != 0) return false;
+    auto scale = [&](int64_t units) { return RoundDiv(std::max<int64_t>(units, 0) * em26, upem * 64); };
+    if (os2 && os2->version != 0xFFFF && os2->xAvgCharWidth > 0)
+      m.tmAveCharWidth = scale(os2->xAvgCharWidth);
+    else
+      m.tmAveCharWidth = Glyph(U'x').Advance;
+    m.tmMaxCharWidth = scale(face_->max_advance_width);
+    if (hhea) {
+      const int64_t gap = hhea->Line_Gap - ((winA + winD) - (hhea->Ascender - hhea->Descender));
+      m.tmExternalLeading = scale(gap);
+    }
+    if (synthBold_) {
+      m.tmAveCharWidth += 1;
+      m.tmMaxCharWidth += 1;
+    }
+    lineThickness_ = std::max(1, scale(face_->underline_thickness));
+    underlineOffset_ = std::max(1, scale(-face_->underline_position) - lineThickness_ / 2);
+    strikeOffset_ = os2 && os2->version != 0xFFFF && os2->yStrikeoutPosition > 0 ? -scale(os2->yStrikeoutPosition)
+                                                                                 : -(m.tmAscent / 3);
+    return true;
+  }
+
+  std::shared_ptr<Library> lib_;
+  FT_Face face_;
+  bool synthBold_ = false;
+  bool synthItalic_ = false;
+};
+
+struct FontFile {
+  std::string path;
+  int index = 0;
+  bool bold = false;
+  bool italic = false;
+};
+
+struct Registered {
+  FontFile file;
+  std::vector<std::string> names;  // lower case: the family and the aliases
+};
+
+class FontManagerImpl final : public TFontManager {
+ public:
+  FontManagerImpl() : lib_(std::make_shared<Library>()) { config_ = FcInitLoadConfigAndFonts(); }
+  ~FontManagerImpl() override {
+    faces_.clear();
+    if (config_) FcConfigDestroy(config_);
+  }
+
+  bool AddFile(const std::string& path, const std::vector<std::string>& aliases) {
+    if (!lib_->lib) return false;
+    FT_Face face = nullptr;
+    if (FT_New_Face(lib_->lib, path.c_str(), 0, &face) != 0) return false;
+    Registered r;
+    r.file.path = path;
+    r.file.bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+    r.file.italic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+    if (face->family_name) r.names.push_back(Lower(face->family_name));
+    FT_Done_Face(face);
+    for (const std::string& a : aliases) r.names.push_back(Lower(a));
+    RemoveFile(path);
+    registered_.insert(registered_.begin(), std::move(r));  // the latest registration wins
+    ForgetResolutions();
+    return true;
+  }
+
+  void RemoveFile(const std::string& path) {
+    const auto before = registered_.size();
+    std::erase_if(registered_, [&](const Registered& r) { return r.file.path == path; });
+    if (registered_.size() != before) ForgetResolutions();
+  }
+
+  std::shared_ptr<TFontFace> Get(const TFont& font) {
+    const std::string lname = Lower(font.Name());
+    const TFontStyles style = font.Style();
+    const std::string key = lname + '\n' + std::to_string(font.Height()) + '\n' + std::to_string(style.Bits());
+    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    std::shared_ptr<TFontFace> face;
+    if (lname == Lower(kTestFontName)) {
+      face = MakeTestFontFace(font.Height(), style);
+    } else {
+      const bool bold = style.Contains(TFontStyle::fsBold), italic = style.Contains(TFontStyle::fsItalic);
+      for (const FontFile& f : Resolve(lname, bold, italic)) {
+        face = FreeTypeFace::Open(lib_, f.path, f.index, font.Height(), style, f.bold, f.italic);
+        if (face) break;
+      }
+      if (!face) face = MakeTestFontFace(font.Height(), style);  // no usable font at all
+    }
+    if (faces_.size() >= 512) faces_.clear();
+    faces_.emplace(key, face);
+    return face;
+  }
+
+ private:
+  // Candidate files, best first.
+  std::vector<FontFile> Resolve(const std::string& lname, bool bold, bool italic) {
+    const std::string key = lname + (bold ? "\nb" : "\n") + (italic ? "i" : "");
+    if (auto it = resolved_.find(key); it != resolved_.end()) return it->second;
+    std::vector<FontFile> out;
+    // 1. Registered files under this name, the matching style first.
+    std::vector<const Registered*> hits;
+    for (const Registered& r : registered_)
+      if (std::find(r.names.begin(), r.names.end(), lname) != r.names.end()) hits.push_back(&r);
+    std::stable_sort(hits.begin(), hits.end(), [&](const Registered* a, const Registered* b) {
+      auto score = [&](const Registered* r) { return (r->file.bold == bold ? 0 : 2) + (r->file.italic == italic ? 0 : 1); };
+      return score(a) < score(b);
+    });
+    for (const Registered* r : hits) out.push_back(r->file);
+    // 2. The installed family itself, 3. its substitute, 4. any sans face.
+    if (auto f = Match(lname, bold, italic, true)) out.push_back(*f);
+    for (const char* sub : Substitutes(lname))
+      if (auto f = Match(sub, bold, italic, true)) out.push_back(*f);
+    if (auto f = Match("sans-serif", bold, italic, false)) out.push_back(*f);
+    resolved_[key] = out;
+    return out;
+  }
+
+  static std::vector<const char*> Substitutes(const std::string& lname) {
+    static constexpr const char* kSans[] = {"arial rounded wt sc", "velmora", "arial", "ms sans serif",
+                                            "microsoft sans serif", "tahoma", "segoe ui", "verdana",
+                                            "helvetica", "ms shell dlg", "ms shell dlg 2"};
+    static constexpr const char* kMono[] = {"courier new", "courier", "lucida console", "fixedsys"};
+    static constexpr const char* kSerif[] = {"times new roman", "times", "ms serif", "georgia"};
+    for (const char* n : kMono)
+      if (lname == n) return {"Liberation Mono", "DejaVu Sans Mono"};
+    for (const char* n : kSerif)
+      if (lname == n) return {"Liberation Serif", "DejaVu Serif"};
+    for (const char* n : kSans)
+      if (lname == n) return {"Liberation Sans", "DejaVu Sans"};
+    return {"Liberation Sans", "DejaVu Sans"};
+  }
+
+  std::optional<FontFile> Match(const std::string& family, bool bold, bool italic, bool sameFamily) {
+    if (!config_) return std::nullopt;
+    FcPattern* pat = FcPatternCreate();
+    if (!pat) return std::nullopt;
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(config_, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res = FcResultNoMatch;
+    FcPattern* m = FcFontMatch(config_, pat, &res);
+    FcPatternDestroy(pat);
+    if (!m) return std::nullopt;
+    std::optional<FontFile> out;
+    bool familyOk = !sameFamily;
+    FcChar8* fam = nullptr;
+    for (int i = 0; !familyOk && FcPatternGetString(m, FC_FAMILY, i, &fam) == FcResultMatch; ++i)
+      familyOk = Lower(reinterpret_cast<const char*>(fam)) == Lower(family);
+    FcChar8* file = nullptr;
+    if (familyOk && FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) {
+      FontFile f;
+      f.path = reinterpret_cast<const char*>(file);
+      int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+      if (FcPatternGetInteger(m, FC_INDEX, 0, &index) == FcResultMatch) f.index = index;
+      if (FcPatternGetInteger(m, FC_WEIGHT, 0, &weight) == FcResultMatch) f.bold = weight >= FC_WEIGHT_DEMIBOLD;
+      if (FcPatternGetInteger(m, FC_SLANT, 0, &slant) == FcResultMatch) f.italic = slant != FC_SLANT_ROMAN;
+      out = f;
+    }
+    FcPatternDestroy(m);
+    return out;
+  }
+
+  void ForgetResolutions() {
+    resolved_.clear();
+    faces_.clear();
+    ++generation_;
+  }
+
+  std::shared_ptr<Library> lib_;
+  FcConfig* config_ = nullptr;
+  std::vector<Registered> registered_;
+  std::map<std::string, std::vector<FontFile>> resolved_;
+  std::map<std::string, std::shared_ptr<TFontFace>> faces_;
+};
+
+// A plain pointer: made by Instance, freed by Shutdown, never by a static destructor.
+FontManagerImpl* gInstance = nullptr;
+
+}  // namespace
+
+TFontManager& TFontManager::Instance() {
+  if (!gInstance) gInstance = new FontManagerImpl();
+  return *gInstance;
+}
+
+void TFontManager::Shutdown() {
+  delete gInstance;
+  gInstance = nullptr;
+}
+
+TFontManager::~TFontManager() = default;
+
+bool TFontManager::AddFontFile(const std::string& path, const std::vector<std::string>& aliases) {
+  return static_cast<FontManagerImpl*>(this)->AddFile(path, aliases);
+}
+
+void TFontManager::RemoveFontFile(const std::string& path) { static_cast<FontManagerImpl*>(this)->RemoveFile(path); }
+
+bool TFontManager::AddDisplayFont(const std::string& programDir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path dir = programDir.empty() ? fs::path(".") : fs::path(programDir);
+  fs::path exact = dir / kDisplayFontFile;
+  if (!fs::is_regular_file(exact, ec)) {
+    // The file may come with its name in another case.
+    exact.clear();
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+      if (Lower(it->path().filename().string()) == Lower(kDisplayFontFile)) {
+        exact = it->path();
+        break;
+      }
+    if (exact.empty()) return false;
+  }
+  return AddFontFile(exact.string(), {kDisplayFontName});
+}
+
+std::shared_ptr<TFontFace> TFontManager::Realize(const TFont& font) {
+  return static_cast<FontManagerImpl*>(this)->Get(font);
+}
+
+}  // namespace platform

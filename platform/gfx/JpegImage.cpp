@@ -1,0 +1,31 @@
+#include "platform/gfx/JpegImage.h"
+
+#include "platform/gfx/GraphicError.h"
+#include "platform/gfx/JpegCodec.h"
+
+namespace platform {
+
+void TJPEGImage::LoadFromBytes(std::span<const uint8_t> jpeg) {
+  TBitmap decoded;
+  DecodeJpeg(jpeg, decoded);
+  bytes_.assign(jpeg.begin(), jpeg.end());
+  bitmap_ = decoded;
+}
+
+size_t TJPEGImage::ReadData(std::span<const uint8_t> data) {
+  if (data.size() < 4) throw EInvalidGraphic("JPEG data: missing size");
+  const uint32_t size = uint32_t{data[0]} | (uint32_t{data[1]} << 8) | (uint32_t{data[2]} << 16) | (uint32_t{data[3]} << 24);
+  if (size > data.size() - 4) throw EInvalidGraphic("JPEG data: size beyond the data");
+  LoadFromBytes(data.subspan(4, size));
+  return 4 + static_cast<size_t>(size);
+}
+
+std::vector<uint8_t> TJPEGImage::WriteData() const {
+  std::vector<uint8_t> out(4);
+  const auto n = static_cast<uint32_t>(bytes_.size());
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(n >> (8 * i));
+  out.insert(out.end(), bytes_.begin(), bytes_.end());
+  return out;
+}
+
+}  // namespace platform
