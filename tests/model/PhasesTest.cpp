@@ -1,0 +1,154 @@
+// The breath phase machine: phase set-up, the pressure ramps of support and pressure
+// inspiration, the cycle-off flow, volume delivery, the pressure limiter with tube
+// compensation and the end tests.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/VentModel.h"
+#include "tests/model/VentScenario.h"
+
+namespace {
+
+class Phases : public VentScenario {
+ protected:
+  // CPAP at PEEP 5 mbar with pressure support, ventilating.
+  void SupportScenario(int32_t patientMode, int32_t tasb) {
+    QuietPatient();
+    Set({{VS_PatientMode, patientMode}, {VS_VENTMODE, 3}, {VS_PEEP, 5}, {VS_PASB, 10},
+         {VS_TASB, tasb}});
+    Ventilate();
+    RunSeconds(3);
+  }
+};
+
+TEST_F(Phases, SettingTheCurrentPhaseAgainDoesNothing) {
+  SupportScenario(0, 20);
+  ASSERT_EQ(model->Phase, 3);
+  const int32_t timer = model->PhaseTimer;
+  const float rampStart = model->PRampStart;
+  model->SetPhase(3);
+  EXPECT_EQ(model->PhaseTimer, timer);
+  EXPECT_EQ(model->PRampStart, rampStart);
+}
+
+TEST_F(Phases, PressureSupportRampsLinearlyOverTheRiseTime) {
+  struct Case {
+    int32_t tasb;     // 0.01 s
+    int32_t riseMs;   // expected rise time
+  };
+  for (const Case c : {Case{20, 200}, Case{0, 64}, Case{50, 500}}) {
+    SCOPED_TRACE(c.tasb);
+    TearDown();
+    SetUp();
+    SupportScenario(0, c.tasb);
+    model->SetPhase(4);
+    EXPECT_EQ(model->RiseTime, c.riseMs);
+    const double start = model->PRampStart;
+    for (int k = 1; k * 8 <= c.riseMs + 40; ++k) {
+      StepOnce();
+      const double expected = std::min(150.0, start + (150.0 - start) * (8.0 * k) / c.riseMs);
+      EXPECT_NEAR(model->PTarget, expected, 1e-3) << "step " << k;
+    }
+    EXPECT_EQ(model->PTarget, 150.0f);
+  }
+}
+
+TEST_F(Phases, CycleOffFlowIsAQuarterOfTheRisePeakForAdultsAndSixPercentForChildren) {
+  for (const int32_t patientMode : {0, 1, 2}) {
+    SCOPED_TRACE(patientMode);
+    TearDown();
+    SetUp();
+    SupportScenario(patientMode, 20);
+    model->SetPhase(4);
+    float peak = 0;
+    while (model->PhaseTimer <= model->RiseTime) {
+      // The rise sees the flow of the previous step.
+      peak = std::max(peak, model->Flow);
+      StepOnce();
+    }
+    const float expected = patientMode != 0 ? static_cast<float>(peak * 0.06) : peak / 4;
+    EXPECT_FLOAT_EQ(model->ASBPeakFlow, expected);
+    EXPECT_EQ(model->MaxASBTime, patientMode != 0 ? 1500 : 4000);
+  }
+}
+
+TEST_F(Phases, AVolumeBreathDeliversTheSetFlowUntilTheVolumeIsIn) {
+  // A lung that does not limit the flow: 500 mL/mbar, no resistance, no tube.
+  SetPatient({{PS_Compliance, 500}, {PS_Resistance, 0}, {PS_TubeType, 0}, {PS_PatStrength, 0}});
+  SettleLung();
+  Set({{VS_VENTMODE, 0}, {VS_VT, 500}, {VS_InspFlow, 60}, {VS_Ti, 200}, {VS_FREQCMV, 100}});
+  Ventilate();
+  ASSERT_TRUE(StepUntil([&] { return !breathStarts.empty(); }));
+  std::vector<float> flows{model->Flow};
+  while (model->Phase == 1) {
+    StepOnce();
+    if (model->Phase == 1) flows.push_back(model->Flow);
+  }
+  ASSERT_GE(flows.size(), 64u);
+  for (int i = 0; i < 62; ++i) EXPECT_FLOAT_EQ(flows[i], 80.0f) << i;
+  EXPECT_FLOAT_EQ(flows[62], 40.0f);
+  for (size_t i = 63; i < flows.size(); ++i) EXPECT_EQ(flows[i], 0.0f) << i;
+  // 2.0 s at 8 ms a step.
+  EXPECT_EQ(flows.size(), 250u);
+}
+
+TEST_F(Phases, PressureLimitationHoldsTheSourceAtPMaxPlus03MbarWithoutTubeCompensation) {
+  QuietPatient();
+  Set({{VS_VENTMODE, 0}, {VS_PMAX, 30}, {VS_TubusID, 70}, {VS_TubusComp, 100}});
+  model->SetFlag(VF_PRESSURELIMITED, true);
+  model->SetFlag(VF_TUBECOMPENSATION, true);
+  Ventilate();
+  ASSERT_GT(model->CompK, 0.0f);
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == 1; }));
+  for (int i = 0; i < 100 && model->Phase == 1; ++i) {
+    EXPECT_EQ(model->PTarget, 303.0f);
+    EXPECT_EQ(model->PTargetLimit, 300.0f);
+    StepOnce();
+  }
+}
+
+TEST_F(Phases, TubeCompensationAddsTheTubeDropUpToTheAirwayPressureLimit) {
+  QuietPatient();
+  Set({{VS_VENTMODE, 3}, {VS_PEEP, 5}, {VS_TubusID, 70}, {VS_TubusComp, 100}});
+  model->SetLimit(VA_Paw, 40);
+  model->SetFlag(VF_TUBECOMPENSATION, true);
+  Ventilate();
+  ASSERT_FLOAT_EQ(model->CompK, 0.0165f);
+  model->Flow = 40;
+  EXPECT_FLOAT_EQ(model->LimitPressure(50), static_cast<float>(50 + 1600 * 0.0165));
+  EXPECT_FLOAT_EQ(model->LimitPressure(390), 400.0f);  // never beyond the airway limit
+  // Expiratory flow: unchanged unless compensation also runs in expiration.
+  model->Flow = -40;
+  EXPECT_FLOAT_EQ(model->LimitPressure(50), 50.0f);
+  model->SetFlag(VF_TUBECOMPENSATIONEXP, true);
+  EXPECT_FLOAT_EQ(model->LimitPressure(50), static_cast<float>(50 - 1600 * 0.0165));
+  EXPECT_FLOAT_EQ(model->LimitPressure(10), 0.0f);
+}
+
+TEST_F(Phases, ABIPAPUpperPhaseEndingEarlyLengthensTheNextByTheTimeSaved) {
+  // A fast lung whose inspiratory flow stops well before Ti.
+  SetPatient({{PS_Compliance, 10}, {PS_Resistance, 2}, {PS_TubeType, 0}, {PS_PatStrength, 0}});
+  SettleLung();
+  Set({{VS_VENTMODE, 2}, {VS_FREQCMV, 120}, {VS_Ti, 200}, {VS_PInsp, 15}, {VS_PEEP, 5}});
+  Ventilate();
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == 5; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == 3; }));
+  // It ended at three quarters of Ti, when the flow had stopped.
+  EXPECT_EQ(model->Ti, 2000 + 2000 - 1504);
+  EXPECT_EQ(model->EarlySwitchTime, model->Ti - model->Ti / 4);
+}
+
+TEST_F(Phases, AnExpiratoryHoldEndsARunningMandatoryInspirationAtOnce) {
+  QuietPatient();
+  Set({{VS_VENTMODE, 0}, {VS_Ti, 200}});
+  Ventilate();
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == 1; }));
+  Steps(20);
+  EXPECT_TRUE(model->SetHold(-1));
+  StepOnce();
+  EXPECT_EQ(model->Phase, 2);
+  EXPECT_FALSE(model->InspActive);
+}
+
+}  // namespace
