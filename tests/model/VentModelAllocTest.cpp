@@ -1,0 +1,64 @@
+// A step allocates nothing: the model runs every mode with a breathing patient and listeners
+// attached while every heap allocation of the process is counted.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "model/VentModel.h"
+
+namespace {
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+// The replaced pair is malloc/free on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+TEST(VentModelAllocation, RunningAllocatesNothingInAnyMode) {
+  TVentModel& m = TVentModel::Acquire();
+  int32_t last = 0;
+  TVentModelValueLink stamp([&](TVentModelValueLink&, int32_t v) { last = v; });
+  stamp.SetValue(m.Flags[VF_TIMESTAMP].get());
+  TVentModelValueLink cycle([&](TVentModelValueLink&, int32_t v) { last += v; });
+  cycle.SetValue(m.Flags[VF_TRIGGER_CYCLE].get());
+  TVentModelValueLink warnings([&](TVentModelValueLink&, int32_t v) { last ^= v; });
+  warnings.SetValue(m.Warnings.get());
+
+  m.SetPatient(PS_PatStrength, 2);
+  m.SetSetting(VS_PASB, 8);
+  m.SetFlag(VF_TUBECOMPENSATION, true);
+  m.SetFlag(VF_STANDBY, false);
+  for (int mode = 0; mode <= 8; ++mode) {
+    if (mode == 8) {
+      m.SetFlag(VF_STANDBY, true);
+    } else {
+      m.SetVentMode(mode);
+    }
+    for (int i = 0; i < 200; ++i) m.Run();  // settle
+    gAllocations = 0;
+    gCounting = true;
+    for (int i = 0; i < 1000; ++i) m.Run();  // 55 s
+    gCounting = false;
+    EXPECT_EQ(gAllocations.load(), 0) << "mode " << mode;
+  }
+  EXPECT_NE(last, 0);
+  stamp.SetValue(nullptr);
+  cycle.SetValue(nullptr);
+  warnings.SetValue(nullptr);
+  TVentModel::Release();
+}
+
+}  // namespace
