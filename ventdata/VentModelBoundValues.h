@@ -1,0 +1,97 @@
+#pragma once
+// Values bound to one integer of the running model: a switch or event flag, a setting, an
+// alarm limit. They keep no number of their own: reading asks the model value, writing hands
+// the number to it, and only the model's callback announces a change.
+
+#include <cstdint>
+#include <memory>
+
+#include "model/VentEnums.h"
+#include "model/VentModelValueLink.h"
+#include "values/InputValue.h"
+#include "values/IntValue.h"
+
+class TVentModelValue;
+
+namespace ventdata {
+
+// The protocol on a plain integer value.
+class TVentModelIntfValue : public values::TCustomIntValue {
+ public:
+  explicit TVentModelIntfValue(platform::TComponent* owner);
+  ~TVentModelIntfValue() override;
+
+  int32_t GetAsInteger() const override;
+  void SetAsInteger(int32_t v) override;
+  bool IsTransient() const override { return false; }
+
+  virtual void BindModelValue() {}
+  virtual void ModelValueChanged(TVentModelValueLink& link, int32_t newValue);
+
+  TVentModelValue* BoundModelValue() const { return modelLink_->Value(); }
+
+ protected:
+  void AfterConstruction() override;
+  TVentModelValueLink& ModelLink() { return *modelLink_; }
+
+ private:
+  std::unique_ptr<TVentModelValueLink> modelLink_;
+};
+
+// The same protocol on a value with limits, steps and an edit cycle.
+class TVentInputValue : public values::TCustomInputValue {
+ public:
+  explicit TVentInputValue(platform::TComponent* owner);
+  ~TVentInputValue() override;
+
+  int32_t GetAsInteger() const override;
+  void SetAsInteger(int32_t v) override;
+
+  virtual void BindModelValue() {}
+  virtual void ModelValueChanged(TVentModelValueLink& link, int32_t newValue);
+
+  TVentModelValue* BoundModelValue() const { return modelLink_->Value(); }
+
+ protected:
+  void AfterConstruction() override;
+  TVentModelValueLink& ModelLink() { return *modelLink_; }
+
+ private:
+  std::unique_ptr<TVentModelValueLink> modelLink_;
+};
+
+class TVentFlagValue : public TVentModelIntfValue {
+ public:
+  explicit TVentFlagValue(platform::TComponent* owner) : TVentModelIntfValue(owner) {}
+  TVentFlags VentFlag() const { return flag_; }
+  // Rebinds without an event, also to the member it already names.
+  void SetVentFlag(TVentFlags f);
+  void BindModelValue() override;
+
+ private:
+  TVentFlags flag_ = static_cast<TVentFlags>(0);
+};
+
+class TVentSettingValue : public TVentInputValue {
+ public:
+  explicit TVentSettingValue(platform::TComponent* owner) : TVentInputValue(owner) {}
+  TVentSettings VentSetting() const { return setting_; }
+  void SetVentSetting(TVentSettings s);
+  void BindModelValue() override;
+
+ private:
+  TVentSettings setting_ = static_cast<TVentSettings>(0);
+};
+
+class TVentLimitValue : public TVentInputValue {
+ public:
+  explicit TVentLimitValue(platform::TComponent* owner) : TVentInputValue(owner) {}
+  TAlarmLimits VentLimit() const { return limit_; }
+  void SetVentLimit(TAlarmLimits l);
+  void BindModelValue() override;
+
+ private:
+  TAlarmLimits limit_ = static_cast<TAlarmLimits>(0);
+};
+
+}  // namespace ventdata
