@@ -52,6 +52,8 @@ void TVentModel::StepMonitor() {
   SampleIndex = static_cast<uint16_t>((SampleIndex + 1) & (CurveRingSize - 1));
   const size_t i = SampleIndex;
 
+  // The end-expiratory pressure is the one before this step's inspiratory flow raised it.
+  const float pawBeforeStep = PawFilt;
   // The pressure behind the tube set for compensation.
   const float trach = F(Paw - static_cast<double>(SetTubeK) * Flow * std::fabs(Flow));
   if (Paw >= 0 || PawFilt > 0) {
@@ -114,7 +116,7 @@ void TVentModel::StepMonitor() {
     VolInsp = F(static_cast<double>(VolInsp) + Flow);
     MMVBalance = F(std::max<double>(-VT, std::min<double>(MMVBalanceMax, static_cast<double>(MMVBalance) + Flow - MMVFlow)));
     if (PrevFlow <= 0) {
-      SetMonitor(MON_PEEP, platform::Round(PawFilt / 10.0));
+      SetMonitor(MON_PEEP, platform::Round(pawBeforeStep / 10.0));
       StepsSinceBreath = 0;
       BreathSeen = true;
       if (PatInspiring) {
