@@ -1,0 +1,155 @@
+// The headless runner's script language: settings by name, runs, the JSON lines it prints, and
+// the errors that stop a script.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/VentModel.h"
+#include "tools/modelrun/ScriptRunner.h"
+
+namespace {
+
+class Modelrun : public ::testing::Test {
+ protected:
+  void SetUp() override { model = &TVentModel::Acquire(); }
+  void TearDown() override { TVentModel::Release(); }
+
+  int Run(const std::string& script) {
+    out.str("");
+    err.str("");
+    TScriptRunner runner(*model, out, err);
+    std::istringstream in(script);
+    return runner.Run(in);
+  }
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    std::istringstream s(out.str());
+    for (std::string l; std::getline(s, l);) lines.push_back(l);
+    return lines;
+  }
+  // The integer after "key": in a JSON line.
+  static long Field(const std::string& line, const std::string& key) {
+    const size_t at = line.find("\"" + key + "\": ");
+    EXPECT_NE(at, std::string::npos) << key;
+    if (at == std::string::npos) return 0;
+    return std::stol(line.substr(at + key.size() + 4));
+  }
+
+  TVentModel* model = nullptr;
+  std::ostringstream out, err;
+};
+
+TEST_F(Modelrun, SetWritesEveryKindOfValueByItsName) {
+  EXPECT_EQ(Run("set VS_VT 450\n"
+                "set VA_Paw 35   # a comment\n"
+                "set VF_SIGH 1\n"
+                "set PS_Compliance 40\n"
+                "\n"
+                "# only a comment\n"),
+            0);
+  EXPECT_EQ(model->GetSetting(VS_VT), 450);
+  EXPECT_EQ(model->VT, 4500);
+  EXPECT_EQ(model->GetLimit(VA_Paw), 35);
+  EXPECT_TRUE(model->SighOn);
+  EXPECT_EQ(model->GetPatient(PS_Compliance), 40);
+  EXPECT_TRUE(err.str().empty());
+}
+
+TEST_F(Modelrun, ABadLineStopsTheScriptWithStatus2AndNamesTheLine) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"set VS_VT 500\nset VS_NOPE 1\nset VS_VT 300\n", "line 2: unknown name: VS_NOPE"},
+      {"set VS_VT 5.5\n", "line 1: value is not an integer: 5.5"},
+      {"set VS_VT 99999999999\n", "line 1: value is not an integer"},
+      {"set VS_VT\n", "line 1: usage: set NAME VALUE"},
+      {"run abc\n", "line 1: seconds must be a decimal number"},
+      {"run -1\n", "line 1: seconds must be a decimal number"},
+      {"\n\nrun 1 2\n", "line 3: usage: run SECONDS"},
+      {"curve spo2\n", "line 1: channel must be"},
+      {"jump 3\n", "line 1: unknown command: jump"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(Run(c.script), TScriptRunner::ScriptError);
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  }
+  EXPECT_EQ(model->GetSetting(VS_VT), 500);  // the line after the bad one never ran
+}
+
+TEST_F(Modelrun, RunTakesWholeTicksRoundedUp) {
+  EXPECT_EQ(Run("run 0.055\n"), 0);
+  EXPECT_EQ(model->Clock, 55);
+  EXPECT_EQ(Run("run 0.1\n"), 0);  // 1.8 ticks: 2
+  EXPECT_EQ(model->Clock, 165);
+  EXPECT_EQ(Run("run 0\n"), 0);
+  EXPECT_EQ(model->Clock, 165);
+}
+
+TEST_F(Modelrun, PrintShowsTimeValuesMessageSetsAndTheEventsSinceTheLastPrint) {
+  const std::string script =
+      "set VS_VENTMODE 0\n"
+      "set PS_PatStrength 0\n"
+      "set VF_STANDBY 0\n"
+      "run 30\n"
+      "print\n"
+      "print\n";
+  ASSERT_EQ(Run(script), 0);
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  const std::string& first = lines[0];
+  EXPECT_EQ(first.front(), '{');
+  EXPECT_EQ(first.back(), '}');
+  EXPECT_EQ(Field(first, "t"), model->SimTime);
+  for (int i = 0; i < VentMonitorCount; ++i)
+    EXPECT_EQ(Field(first, std::string(VentMonitorNames[i])), model->Monitor[i]->Value);
+  EXPECT_EQ(Field(first, "MON_Vti"), 500);
+  EXPECT_EQ(Field(first, "warnings"), model->Warnings->Value);
+  EXPECT_EQ(Field(first, "cautions"), 0);
+  EXPECT_EQ(Field(first, "advisories"), 0);
+  EXPECT_EQ(Field(first, "breaths"), 6);  // CMV at 12/min for 30 s
+  EXPECT_EQ(Field(first, "efforts"), 0);
+  EXPECT_EQ(Field(lines[1], "breaths"), 0);
+}
+
+TEST_F(Modelrun, EffortsCountThePatientsOwnBreathsInCPAP) {
+  ASSERT_EQ(Run("set VS_VENTMODE 3\nset PS_FREQ 200\nset PS_VtSpn_Target 400\n"
+                "set PS_PatStrength 2\nset VF_STANDBY 0\nrun 30\nprint\n"),
+            0);
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NEAR(Field(lines[0], "efforts"), 10, 1);  // 20/min
+  EXPECT_EQ(Field(lines[0], "breaths"), 0);
+}
+
+TEST_F(Modelrun, CurveGivesTheNewest4096SamplesOldestFirst) {
+  ASSERT_EQ(Run("set VS_VENTMODE 0\nset VF_STANDBY 0\nrun 40\ncurve paw\ncurve ptrach\n"), 0);
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind("{\"channel\": \"paw\", \"samples\": [", 0), 0u);
+  std::vector<int> samples;
+  {
+    std::string list = lines[0].substr(lines[0].find('[') + 1);
+    std::istringstream s(list);
+    for (int v; s >> v;) {
+      samples.push_back(v);
+      s.ignore(2);
+    }
+  }
+  ASSERT_EQ(samples.size(), 4096u);
+  EXPECT_EQ(samples.back(), model->LiveCurves[0][model->SampleIndex]);
+  EXPECT_EQ(samples.front(), model->LiveCurves[0][(model->SampleIndex + 1) & 0xFFF]);
+  EXPECT_EQ(lines[1].rfind("{\"channel\": \"ptrach\"", 0), 0u);
+}
+
+TEST_F(Modelrun, AnEmptyScriptLeavesTheModelInStandby) {
+  EXPECT_EQ(Run(""), 0);
+  EXPECT_TRUE(model->Standby);
+  EXPECT_TRUE(out.str().empty());
+}
+
+}  // namespace
