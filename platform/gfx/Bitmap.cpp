@@ -57,7 +57,7 @@ void TBitmap::SetSize(int32_t width, int32_t height) {
   std::vector<TPixel> next(static_cast<size_t>(width) * height, kWhite);
   const int32_t w = std::min(width, width_);
   const int32_t h = std::min(height, height_);
-  for (int32_t y = 0; y < h; ++y)
+  for (int32_t y = 0; y < h && w > 0; ++y)
     std::memcpy(next.data() + static_cast<size_t>(y) * width, pixels_.data() + static_cast<size_t>(y) * width_,
                 static_cast<size_t>(w) * sizeof(TPixel));
   pixels_ = std::move(next);

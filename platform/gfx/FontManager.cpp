@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -307,7 +308,16 @@ FontManagerImpl* gInstance = nullptr;
 }  // namespace
 
 TFontManager& TFontManager::Instance() {
-  if (!gInstance) gInstance = new FontManagerImpl();
+  if (!gInstance) {
+    gInstance = new FontManagerImpl();
+    // Fontconfig's caches are freed only with its configuration; a program (or test) that
+    // never calls Shutdown still gives them back at exit.
+    static bool atExitSet = false;
+    if (!atExitSet) {
+      atExitSet = true;
+      std::atexit([] { TFontManager::Shutdown(); });
+    }
+  }
   return *gInstance;
 }
 

@@ -15,7 +15,8 @@ namespace platform {
 
 class TFontManager {
  public:
-  // Made on first use; Shutdown frees it with every cached face (call at exit).
+  // Made on first use; Shutdown frees it with every cached face (call at exit; it also runs
+  // by itself at exit when nobody called it).
   static TFontManager& Instance();
   static void Shutdown();
 

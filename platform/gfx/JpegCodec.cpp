@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,45 @@ void DecodeJpeg(std::span<const uint8_t> data, TBitmap& out) {
   out.SetSize(0, 0);
   out.SetSize(static_cast<int32_t>(s.width), static_cast<int32_t>(s.height));
   std::copy(s.pixels.begin(), s.pixels.end(), out.PixelData().begin());
+}
+
+std::vector<uint8_t> EncodeJpeg(const TBitmap& bmp, int quality) {
+  if (bmp.Empty()) throw EInvalidGraphic("JPEG: nothing to encode");
+  struct EncodeState {
+    jpeg_compress_struct cinfo{};
+    ErrorManager err{};
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    bool created = false;
+  } s;
+  s.err.message[0] = 0;
+  s.cinfo.err = jpeg_std_error(&s.err.pub);
+  s.err.pub.error_exit = OnError;
+  bool ok = false;
+  if (!setjmp(s.err.jump)) {
+    jpeg_create_compress(&s.cinfo);
+    s.created = true;
+    jpeg_mem_dest(&s.cinfo, &s.buffer, &s.size);
+    s.cinfo.image_width = static_cast<JDIMENSION>(bmp.Width());
+    s.cinfo.image_height = static_cast<JDIMENSION>(bmp.Height());
+    s.cinfo.input_components = 4;
+    s.cinfo.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&s.cinfo);
+    jpeg_set_quality(&s.cinfo, quality, TRUE);
+    jpeg_start_compress(&s.cinfo, TRUE);
+    while (s.cinfo.next_scanline < s.cinfo.image_height) {
+      JSAMPROW row = const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(bmp.ScanLine(static_cast<int32_t>(s.cinfo.next_scanline))));
+      jpeg_write_scanlines(&s.cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&s.cinfo);
+    ok = true;
+  }
+  if (s.created) jpeg_destroy_compress(&s.cinfo);
+  std::vector<uint8_t> out;
+  if (ok && s.buffer) out.assign(s.buffer, s.buffer + s.size);
+  std::free(s.buffer);
+  if (!ok) throw EInvalidGraphic(std::string("JPEG: ") + (s.err.message[0] ? s.err.message : "cannot encode"));
+  return out;
 }
 
 }  // namespace platform

@@ -20,11 +20,18 @@ inline bool EllipseRow(int64_t l, int64_t t, int64_t r, int64_t b, int64_t y, in
   const int64_t W = r - l, H = b - t;
   if (W <= 0 || H <= 0 || y < t || y >= b) return false;
   const int64_t dy = 2 * y + 1 - (t + b);
-  using U = unsigned __int128;
-  const U w2 = U(W) * U(W), h2 = U(H) * U(H), dy2 = U(dy < 0 ? -dy : dy) * U(dy < 0 ? -dy : dy);
   // dx^2 <= W^2 (H^2 - dy^2) / H^2, dx of the parity of W - 1.
-  const U q = w2 * (h2 - dy2) / h2;
-  int64_t dxMax = static_cast<int64_t>(ISqrt128(q));
+  int64_t dxMax;
+  if (W < (int64_t{1} << 31) && H < (int64_t{1} << 31)) {
+    using U = unsigned __int128;
+    const U ady = static_cast<U>(dy < 0 ? -dy : dy);
+    const U w2 = U(W) * U(W), h2 = U(H) * U(H);
+    dxMax = static_cast<int64_t>(ISqrt128(w2 * (h2 - ady * ady) / h2));
+  } else {
+    // Only a shape wider than 2^31 pixels comes here; its edge is far outside any surface.
+    const long double f = 1.0L - (static_cast<long double>(dy) / H) * (static_cast<long double>(dy) / H);
+    dxMax = static_cast<int64_t>(std::floor(static_cast<long double>(W) * std::sqrt(std::max(f, 0.0L))));
+  }
   if (((dxMax - (W - 1)) & 1) != 0) --dxMax;
   if (dxMax < 0) return false;
   x0 = (l + r - 1 - dxMax) / 2;  // exact: the numerator is even

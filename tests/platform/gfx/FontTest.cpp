@@ -1,0 +1,98 @@
+// Real fonts through FreeType and fontconfig; the numbers depend on the installed fonts, so
+// only the rules are pinned here, never pixel positions.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GridCanvas.h"
+#include "platform/gfx/FontFace.h"
+#include "platform/gfx/FontManager.h"
+
+using namespace gfxtest;
+namespace fs = std::filesystem;
+
+namespace {
+std::string FamilyOf(TCanvas& c, const char* name, int32_t height = -13) {
+  c.Font.SetName(name);
+  c.Font.SetHeight(height);
+  return c.Face().FamilyName();
+}
+const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}  // namespace
+
+TEST(Fonts, TrueTypeMetricsFollowTheEmRule) {
+  TCanvas c;
+  c.Font.SetName("Arial Rounded WT SC");
+  for (int32_t h : {-11, -13, -21, -25, -39, -43}) {
+    c.Font.SetHeight(h);
+    for (bool bold : {false, true}) {
+      c.Font.SetStyle(bold ? TFontStyles{TFontStyle::fsBold} : TFontStyles{});
+      const TTextMetric m = c.GetTextMetrics();
+      EXPECT_EQ(m.tmHeight, m.tmAscent + m.tmDescent) << h;
+      EXPECT_EQ(m.tmHeight - m.tmInternalLeading, -h) << h;
+      EXPECT_GT(m.tmAveCharWidth, 0);
+      EXPECT_GT(m.tmDescent, 0);
+      EXPECT_EQ(c.TextHeight("Ag"), m.tmHeight);
+      EXPECT_GT(c.TextWidth("WWW"), c.TextWidth("iii"));
+    }
+  }
+  c.Font.SetHeight(20);  // positive: the cell height
+  c.Font.SetStyle({});
+  EXPECT_EQ(c.GetTextMetrics().tmHeight, 20);
+}
+
+TEST(Fonts, ScreenFamiliesMapToInstalledSansFaces) {
+  TCanvas c;
+  const std::string sans = FamilyOf(c, "Arial");
+  EXPECT_TRUE(sans == "Liberation Sans" || sans == "DejaVu Sans") << sans;
+  EXPECT_EQ(FamilyOf(c, "Arial Rounded WT SC"), sans);
+  EXPECT_EQ(FamilyOf(c, "Velmora"), sans);
+  EXPECT_EQ(FamilyOf(c, "DejaVu Sans"), "DejaVu Sans");  // an installed family is used as it is
+}
+
+TEST(Fonts, MissingFontFallsBackSilently) {
+  TCanvas c;
+  const std::string family = FamilyOf(c, "No Such Font At All", -17);
+  EXPECT_FALSE(family.empty());
+  const TTextMetric m = c.GetTextMetrics();
+  EXPECT_EQ(m.tmHeight - m.tmInternalLeading, 17);
+  EXPECT_GT(c.TextWidth("abc"), 0);
+}
+
+TEST(Fonts, DisplayFontBesideTheProgramIsUsedFirst) {
+  if (!fs::exists(kDejaVu)) GTEST_SKIP() << "no DejaVu Sans installed";
+  const fs::path dir = fs::temp_directory_path() / ("kaveo-gfx-font-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  TFontManager& fonts = TFontManager::Instance();
+  EXPECT_FALSE(fonts.AddDisplayFont(dir.string()));  // absent: nothing, no error
+  fs::copy_file(kDejaVu, dir / "arialrd_s.ttf", fs::copy_options::overwrite_existing);  // other case
+  TCanvas c;
+  c.Font.SetName("Liberation Serif");  // differs from the display font before and after
+  (void)c.Face();
+  ASSERT_TRUE(fonts.AddDisplayFont(dir.string()));
+  EXPECT_EQ(FamilyOf(c, "Arial Rounded WT SC"), "DejaVu Sans");
+  EXPECT_EQ(FamilyOf(c, "arial rounded wt sc", -25), "DejaVu Sans");
+  fonts.RemoveFontFile((dir / "arialrd_s.ttf").string());
+  EXPECT_NE(FamilyOf(c, "Arial Rounded WT SC"), "");
+  fs::remove_all(dir);
+}
+
+TEST(Fonts, RenderedTextStaysNearItsCell) {
+  GridCanvas g(60, 20);
+  TCanvas& c = g.C();
+  c.Font.SetName("Arial");
+  c.Font.SetHeight(-13);
+  c.Font.SetColor(clBlack);
+  c.Brush.Style = TBrushStyle::bsClear;
+  c.TextOut(2, 2, "Hello");
+  const int w = c.TextWidth("Hello"), h = c.TextHeight("Hello");
+  int dark = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 60; ++x) {
+      if (g.At(x, y) == kPaper) continue;
+      ++dark;
+      EXPECT_TRUE(Rect(1, 2, 2 + w + 1, 2 + h).Contains(Point(x, y))) << x << "," << y;
+    }
+  EXPECT_GT(dark, 20);
+  EXPECT_TRUE(g.SentinelIntact());
+}

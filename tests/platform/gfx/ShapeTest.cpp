@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "GridCanvas.h"
+
+using namespace gfxtest;
+
+namespace {
+void PenAndBrush(TCanvas& c) {
+  c.Pen.Color = clBlack;
+  c.Brush.Color = clRed;
+}
+}  // namespace
+
+TEST(Shape, RectangleOutlinesItsEdgesInsideTheBounds) {
+  GridCanvas g;
+  PenAndBrush(g.C());
+  g.C().Rectangle(1, 1, 6, 5);
+  g.C().Brush.Style = TBrushStyle::bsClear;
+  g.C().Rectangle(7, 6, 10, 10);  // outline only, touching the area's far edges
+  EXPECT_GRID(g, {"..........",
+                  ".#####....",
+                  ".#ooo#....",
+                  ".#ooo#....",
+                  ".#####....",
+                  "..........",
+                  ".......###",
+                  ".......#.#",
+                  ".......#.#",
+                  ".......###"});
+}
+
+TEST(Shape, WidePenDrawsInsideTheFrameAndClearPenFillsAll) {
+  GridCanvas g;
+  PenAndBrush(g.C());
+  g.C().Pen.Width = 2;
+  g.C().Rectangle(0, 0, 8, 6);
+  g.C().Pen.Style = TPenStyle::psClear;
+  g.C().Brush.Color = clBlue;
+  g.C().Rectangle(0, 7, 10, 10);
+  EXPECT_GRID(g, {"########..",
+                  "########..",
+                  "##oooo##..",
+                  "##oooo##..",
+                  "########..",
+                  "########..",
+                  "..........",
+                  "bbbbbbbbbb",
+                  "bbbbbbbbbb",
+                  "bbbbbbbbbb"});
+}
+
+TEST(Shape, EllipseCoversThePixelCentresInsideItsBounds) {
+  GridCanvas g;
+  PenAndBrush(g.C());
+  g.C().Ellipse(0, 0, 10, 10);
+  EXPECT_GRID(g, {"...####...",
+                  ".##oooo##.",
+                  ".#oooooo#.",
+                  "#oooooooo#",
+                  "#oooooooo#",
+                  "#oooooooo#",
+                  "#oooooooo#",
+                  ".#oooooo#.",
+                  ".##oooo##.",
+                  "...####..."});
+}
+
+TEST(Shape, EllipseWithoutPenFillsTheSameOutline) {
+  GridCanvas a, b;
+  PenAndBrush(a.C());
+  a.C().Ellipse(1, 0, 8, 9);
+  b.C().Brush.Color = clBlack;
+  b.C().Pen.Style = TPenStyle::psClear;
+  b.C().Ellipse(1, 0, 8, 9);
+  // Same covered pixels; only the colours of the ring differ.
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(a.At(x, y) != kPaper, b.At(x, y) != kPaper) << x << "," << y;
+  EXPECT_TRUE(a.SentinelIntact());
+}
+
+TEST(Shape, RoundRectRoundsItsCornersByTheCornerEllipse) {
+  GridCanvas g;
+  PenAndBrush(g.C());
+  g.C().RoundRect(0, 0, 10, 8, 4, 4);
+  EXPECT_GRID(g, {".########.",
+                  "#oooooooo#",
+                  "#oooooooo#",
+                  "#oooooooo#",
+                  "#oooooooo#",
+                  "#oooooooo#",
+                  "#oooooooo#",
+                  ".########.",
+                  "..........",
+                  ".........."});
+}
+
+TEST(Shape, PieRunsCounterClockwiseFromTheFirstRadial) {
+  GridCanvas g;
+  g.C().Brush.Color = clRed;
+  g.C().Pen.Style = TPenStyle::psClear;
+  g.C().Pie(0, 0, 10, 10, 10, 5, 5, 0);  // from 3 o'clock to 12 o'clock: the upper right quarter
+  EXPECT_GRID(g, {".....oo...",
+                  ".....oooo.",
+                  ".....oooo.",
+                  ".....ooooo",
+                  ".....ooooo",
+                  "..........",
+                  "..........",
+                  "..........",
+                  "..........",
+                  ".........."});
+}
+
+TEST(Shape, PieTheOtherWayRoundCoversTheRest) {
+  GridCanvas quarter, rest, whole;
+  for (GridCanvas* g : {&quarter, &rest, &whole}) {
+    g->C().Brush.Color = clRed;
+    g->C().Pen.Style = TPenStyle::psClear;
+  }
+  quarter.C().Pie(0, 0, 10, 10, 10, 5, 5, 0);
+  rest.C().Pie(0, 0, 10, 10, 5, 0, 10, 5);
+  whole.C().Pie(0, 0, 10, 10, 9, 5, 9, 5);  // equal radials: the whole ellipse
+  GridCanvas ellipse;
+  ellipse.C().Brush.Color = clRed;
+  ellipse.C().Pen.Style = TPenStyle::psClear;
+  ellipse.C().Ellipse(0, 0, 10, 10);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) {
+      EXPECT_EQ(whole.At(x, y), ellipse.At(x, y));
+      // Both boundary radials belong to both pies; elsewhere the two never overlap.
+      if (ellipse.At(x, y) == clRed) {
+        EXPECT_TRUE(quarter.At(x, y) == clRed || rest.At(x, y) == clRed) << x << "," << y;
+      }
+    }
+}
+
+TEST(Shape, PieOutlineAndArcStayInsideTheBounds) {
+  GridCanvas g(12, 12);
+  PenAndBrush(g.C());
+  g.C().Pie(1, 1, 11, 11, 11, 6, 1, 6);  // the upper half, with its radii
+  EXPECT_TRUE(g.SentinelIntact());
+  EXPECT_EQ(g.At(6, 1), clBlack);  // the arc at the top
+  EXPECT_EQ(g.At(6, 3), clRed);    // inside the upper half
+  EXPECT_EQ(g.At(7, 5), clBlack);  // the radius along the diameter
+  EXPECT_EQ(g.At(6, 8), kPaper);   // the lower half stays empty
+  GridCanvas a(12, 12);
+  a.C().Pen.Color = clBlack;
+  a.C().Arc(0, 0, 12, 12, 12, 6, 0, 6);
+  EXPECT_TRUE(a.SentinelIntact());
+  EXPECT_EQ(a.At(5, 0), clBlack);
+  EXPECT_EQ(a.At(5, 5), kPaper);  // an arc fills nothing
+  for (int x = 0; x < 12; ++x) EXPECT_EQ(a.At(x, 11), kPaper);
+}
+
+TEST(Shape, PolygonFillsPixelCentresAndOutlinesItsVertices) {
+  GridCanvas g;
+  PenAndBrush(g.C());
+  const TPoint arrow[] = {{2, 7}, {5, 1}, {8, 7}};
+  g.C().Polygon(arrow);
+  EXPECT_GRID(g, {"..........",
+                  ".....#....",
+                  "....##....",
+                  "....#o#...",
+                  "...#oo#...",
+                  "...#ooo#..",
+                  "..#oooo#..",
+                  "..#######.",
+                  "..........",
+                  ".........."});
+}
+
+TEST(Shape, ClippedShapesKeepTheirPixels) {
+  GridCanvas full, clipped;
+  for (GridCanvas* g : {&full, &clipped}) PenAndBrush(g->C());
+  clipped.C().SetClipRect(Rect(3, 2, 8, 7));
+  for (GridCanvas* g : {&full, &clipped}) {
+    g->C().Ellipse(-4, -3, 9, 12);
+    g->C().RoundRect(5, 5, 14, 13, 6, 6);
+  }
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x)
+      EXPECT_EQ(clipped.At(x, y), Rect(3, 2, 8, 7).Contains(Point(x, y)) ? full.At(x, y) : kPaper) << x << "," << y;
+  EXPECT_TRUE(clipped.SentinelIntact());
+}
+
+TEST(Shape, HugeShapesAreClippedWithoutWalkingTheirWholeSize) {
+  GridCanvas g;
+  PenAndBrush(g.C());
+  g.C().SetClipRect(Rect(0, 0, 10, 10));
+  g.C().Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
+  EXPECT_EQ(g.At(5, 5), clRed);
+  g.C().Rectangle(-2147483647 - 1, -5, 2147483647, 3);
+  EXPECT_EQ(g.At(5, 2), clBlack);
+  EXPECT_TRUE(g.SentinelIntact());
+}
