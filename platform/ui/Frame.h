@@ -1,0 +1,21 @@
+#pragma once
+// A frame: a windowed container with a description of its own, placed inside a form.
+
+#include "platform/ui/CustomControl.h"
+
+namespace platform {
+
+class TCustomFrame : public TCustomControl {
+ public:
+  explicit TCustomFrame(TComponent* owner);
+
+ protected:
+  void AfterConstruction() override;
+};
+
+class TFrame : public TCustomFrame {
+ public:
+  explicit TFrame(TComponent* owner) : TCustomFrame(owner) {}
+};
+
+}  // namespace platform

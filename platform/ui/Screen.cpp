@@ -1,0 +1,69 @@
+#include "platform/core/Exception.h"
+#include "platform/ui/Screen.h"
+
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Form.h"
+
+namespace platform {
+namespace {
+TScreen* gScreen = nullptr;
+}
+
+TScreen::TScreen() {
+  FHintFont.SetName("Tahoma");
+  FHintFont.SetHeight(-11);
+  FHintFont.SetColor(clInfoText);
+}
+
+TScreen::~TScreen() = default;
+
+int32_t TScreen::Width() const {
+  int32_t w = 1024, h = 768;
+  if (TDesktop* d = CurrentDesktop()) d->HostWindow().ScreenSize(w, h);
+  return w;
+}
+
+int32_t TScreen::Height() const {
+  int32_t w = 1024, h = 768;
+  if (TDesktop* d = CurrentDesktop()) d->HostWindow().ScreenSize(w, h);
+  return h;
+}
+
+void TScreen::SetCursorImage(TCursor slot, const HostCursorImage& image) {
+  if (image.width <= 0 || image.height <= 0) FCursors.erase(slot);
+  else FCursors[slot] = image;
+  ++FCursorVersion;
+}
+
+const HostCursorImage* TScreen::CursorImage(TCursor slot) const {
+  auto it = FCursors.find(slot);
+  return it == FCursors.end() ? nullptr : &it->second;
+}
+
+TCustomForm* TScreen::ActiveForm() const {
+  if (FActiveForm) return FActiveForm;
+  if (TDesktop* d = CurrentDesktop()) return dynamic_cast<TCustomForm*>(d->MainForm());
+  return nullptr;
+}
+
+void TScreen::FormGone(const TCustomForm& form) {
+  if (FActiveForm == &form) FActiveForm = nullptr;
+}
+
+TScreen& Screen() {
+  if (!gScreen) throw EInvalidOperation("The screen object has not been created");
+  return *gScreen;
+}
+
+void CreateScreen() {
+  if (!gScreen) gScreen = new TScreen();
+}
+
+void FreeScreen() {
+  delete gScreen;
+  gScreen = nullptr;
+}
+
+bool ScreenExists() { return gScreen != nullptr; }
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+// The screen as the program sees it: its size, the cursor slots the form descriptions name by
+// number, a cursor that overrides every control's, and the hint font.
+
+#include <map>
+#include <memory>
+
+#include "platform/gfx/Font.h"
+#include "platform/host/Host.h"
+#include "platform/ui/Messages.h"
+
+namespace platform {
+
+class TCustomForm;
+
+class TScreen {
+ public:
+  TScreen();
+  ~TScreen();
+
+  // The screen size: the host's when a desktop runs, else 1024 x 768.
+  int32_t Width() const;
+  int32_t Height() const;
+
+  // Slot n (1..) shows this image; an empty image clears the slot.
+  void SetCursorImage(TCursor slot, const HostCursorImage& image);
+  const HostCursorImage* CursorImage(TCursor slot) const;
+  // Changes every time a slot changes, so a host can re-make its cursors.
+  uint64_t CursorVersion() const { return FCursorVersion; }
+
+  // Not crDefault: shown whatever control is under the pointer.
+  TCursor Cursor() const { return FCursor; }
+  void SetCursor(TCursor c) { FCursor = c; }
+
+  TFont& HintFont() { return FHintFont; }
+
+  // The form that takes keys and the wheel: the set one, else the main form.
+  TCustomForm* ActiveForm() const;
+  void SetActiveForm(TCustomForm* form) { FActiveForm = form; }
+  void FormGone(const TCustomForm& form);
+
+ private:
+  std::map<TCursor, HostCursorImage> FCursors;
+  uint64_t FCursorVersion = 0;
+  TCursor FCursor = crDefault;
+  TFont FHintFont;
+  TCustomForm* FActiveForm = nullptr;
+};
+
+// The process-wide screen, made and freed by explicit calls (start-up and exit, or a test).
+TScreen& Screen();
+void CreateScreen();
+void FreeScreen();
+bool ScreenExists();
+
+}  // namespace platform

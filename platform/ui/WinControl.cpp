@@ -1,0 +1,254 @@
+#include "platform/core/Exception.h"
+#include "platform/ui/WinControl.h"
+
+#include <algorithm>
+
+#include "platform/gfx/Canvas.h"
+#include "platform/ui/Desktop.h"
+
+namespace platform {
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+  if (TDesktop* d = CurrentDesktop()) d->RemoveTopLevel(*this);
+  // Children are freed by their owners; the ones that outlive this window lose their parent.
+  while (!FControls.empty()) {
+    TControl* c = FControls.back();
+    FControls.pop_back();
+    c->FParent = nullptr;
+  }
+}
+
+TControl* TWinControl::Controls(int index) const {
+  if (index < 0 || index >= ControlCount()) throw EListError("Control index out of bounds");
+  return FControls[static_cast<size_t>(index)];
+}
+
+void TWinControl::InsertControl(TControl& c) {
+  c.FParent = this;
+  FControls.push_back(&c);
+  if (c.FAlign != TAlign::alNone) Realign();
+}
+
+void TWinControl::RemoveControl(TControl& c) {
+  auto it = std::find(FControls.begin(), FControls.end(), &c);
+  if (it != FControls.end()) FControls.erase(it);
+  c.FParent = nullptr;
+  if (TDesktop* d = CurrentDesktop()) d->ControlHidden(c);
+}
+
+bool TWinControl::ContainsControl(const TControl& c) const {
+  for (const TControl* p = c.Parent(); p; p = p->Parent())
+    if (p == this) return true;
+  return false;
+}
+
+void TWinControl::BringToFront(TControl& child) {
+  auto it = std::find(FControls.begin(), FControls.end(), &child);
+  if (it == FControls.end()) return;
+  FControls.erase(it);
+  FControls.push_back(&child);
+  child.Invalidate();
+}
+
+void TWinControl::SendToBack(TControl& child) {
+  auto it = std::find(FControls.begin(), FControls.end(), &child);
+  if (it == FControls.end()) return;
+  FControls.erase(it);
+  FControls.insert(FControls.begin(), &child);
+  Invalidate();
+}
+
+TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled) {
+  for (size_t i = FControls.size(); i-- > 0;) {
+    TControl* c = FControls[i];
+    if (dynamic_cast<TWinControl*>(c)) continue;
+    if (!c->Visible() || (!c->Enabled() && !allowDisabled)) continue;
+    if (c->BoundsRect().Contains(p)) return c;
+  }
+  return nullptr;
+}
+
+TWinControl* TWinControl::WinControlAtPos(TPoint p, bool allowDisabled) const {
+  for (size_t i = FControls.size(); i-- > 0;) {
+    auto* w = dynamic_cast<TWinControl*>(FControls[i]);
+    if (!w || !w->Visible() || (!w->Enabled() && !allowDisabled)) continue;
+    if (w->BoundsRect().Contains(p)) return w;
+  }
+  return nullptr;
+}
+
+void TWinControl::Broadcast(TMessage& m) {
+  // A handler may add or remove children: walk a copy and skip the ones gone meanwhile.
+  const std::vector<TControl*> children = FControls;
+  for (TControl* c : children) {
+    if (std::find(FControls.begin(), FControls.end(), c) == FControls.end()) continue;
+    c->WndProc(m);
+    if (m.Result != 0) return;
+  }
+}
+
+bool TWinControl::IsControlMouseMsg(TMessage& m) {
+  TControl* target = nullptr;
+  TDesktop* d = CurrentDesktop();
+  TControl* capture = d ? d->CaptureControl() : nullptr;
+  const TPoint p = LParamToPoint(m.LParam);
+  if (capture && capture->Parent() == this && !dynamic_cast<TWinControl*>(capture)) {
+    target = capture;
+  } else if (!capture || capture == this) {
+    target = ControlAtPos(p, false);
+  }
+  if (!target) return false;
+  TMessage inner = m;
+  inner.LParam = PointToLParam(TPoint{p.X - target->Left(), p.Y - target->Top()});
+  target->WndProc(inner);
+  m.Result = inner.Result;
+  return true;
+}
+
+void TWinControl::WndProc(TMessage& m) {
+  if (m.Msg >= WM_MOUSEFIRST && m.Msg <= WM_MOUSELAST && m.Msg != WM_MOUSEWHEEL) {
+    if (IsControlMouseMsg(m)) return;
+  }
+  switch (m.Msg) {
+    case WM_KEYDOWN:
+    case WM_KEYUP: {
+      uint16_t key = static_cast<uint16_t>(m.WParam);
+      const TShiftState shift = CurrentDesktop() ? CurrentDesktop()->CurrentShift() & (ssShift | ssAlt | ssCtrl) : 0;
+      if (m.Msg == WM_KEYDOWN) KeyDown(key, shift);
+      else KeyUp(key, shift);
+      m.Result = key == 0 ? 1 : 0;
+      return;
+    }
+    case WM_MOUSEWHEEL: {
+      const int32_t delta = static_cast<int16_t>(static_cast<uint16_t>((m.WParam >> 16) & 0xFFFF));
+      TShiftState shift = KeysToShiftState(m.WParam & 0xFFFF);
+      if (TDesktop* d = CurrentDesktop()) shift |= d->CurrentShift() & ssAlt;
+      const TPoint pos = LParamToPoint(m.LParam);
+      if (DoMouseWheel(shift, delta, pos)) {
+        m.Result = 1;
+      } else if (Parent()) {
+        m.Result = Parent()->Perform(m.Msg, m.WParam, m.LParam);
+      }
+      return;
+    }
+    case WM_NCHITTEST:
+      m.Result = HTCLIENT;
+      return;
+    case WM_PAINT:
+      // The paint pass hands over the canvas it set up for this window.
+      if (m.WParam) PaintHandler(*reinterpret_cast<TCanvas*>(m.WParam));
+      return;
+    default:
+      TControl::WndProc(m);
+  }
+}
+
+void TWinControl::DefaultHandler(TMessage& m) { TControl::DefaultHandler(m); }
+
+void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TWinControl::KeyUp(uint16_t& key, TShiftState shift) {
+  if (OnKeyUp) OnKeyUp(this, key, shift);
+}
+
+bool TWinControl::DoMouseWheel(TShiftState shift, int32_t wheelDelta, TPoint mousePos) {
+  bool handled = false;
+  if (OnMouseWheel) OnMouseWheel(this, shift, wheelDelta, mousePos, handled);
+  return handled;
+}
+
+void TWinControl::PaintHandler(TCanvas& canvas) { PaintWindow(canvas); }
+
+void TWinControl::PaintWindow(TCanvas& canvas) {
+  canvas.Brush.Color = Color();
+  canvas.Brush.Style = TBrushStyle::bsSolid;
+  canvas.FillRect(ClientRect());
+}
+
+void TWinControl::ColorChanged() {
+  TControl::ColorChanged();
+  TMessage m{CM_PARENTCOLORCHANGED, 0, 0, 0};
+  for (TControl* c : std::vector<TControl*>(FControls)) c->WndProc(m);
+}
+
+void TWinControl::FontChanged() {
+  TControl::FontChanged();
+  TMessage m{CM_PARENTFONTCHANGED, 0, 0, 0};
+  for (TControl* c : std::vector<TControl*>(FControls)) c->WndProc(m);
+}
+
+void TWinControl::EnabledChanged() {
+  TControl::EnabledChanged();
+  // Children of a disabled window take no input: the router does not descend into it.
+}
+
+void TWinControl::ShowingChanged() {}
+
+void TWinControl::BroadcastShowingChanged() {
+  Perform(CM_SHOWINGCHANGED);
+  for (TControl* c : std::vector<TControl*>(FControls)) {
+    auto* w = dynamic_cast<TWinControl*>(c);
+    if (w && w->Visible() && w->Parent() == this) w->BroadcastShowingChanged();
+  }
+}
+
+void TWinControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+  TControl::SetBounds(left, top, width, height);
+}
+
+void TWinControl::Realign() {
+  if (FAligning) return;
+  FAligning = true;
+  TRect r = ClientRect();
+  AlignControls(r);
+  FAligning = false;
+}
+
+void TWinControl::AlignControls(TRect& r) {
+  auto place = [&](TAlign which) {
+    for (TControl* c : std::vector<TControl*>(FControls)) {
+      if (c->Align() != which || !c->Visible()) continue;
+      const int32_t w = c->Width(), h = c->Height();
+      switch (which) {
+        case TAlign::alTop:
+          c->SetBounds(r.Left, r.Top, static_cast<int32_t>(r.Width()), h);
+          r.Top += h;
+          break;
+        case TAlign::alBottom:
+          c->SetBounds(r.Left, r.Bottom - h, static_cast<int32_t>(r.Width()), h);
+          r.Bottom -= h;
+          break;
+        case TAlign::alLeft:
+          c->SetBounds(r.Left, r.Top, w, static_cast<int32_t>(r.Height()));
+          r.Left += w;
+          break;
+        case TAlign::alRight:
+          c->SetBounds(r.Right - w, r.Top, w, static_cast<int32_t>(r.Height()));
+          r.Right -= w;
+          break;
+        case TAlign::alClient:
+          c->SetBounds(r.Left, r.Top, static_cast<int32_t>(r.Width()), static_cast<int32_t>(r.Height()));
+          break;
+        default:
+          break;
+      }
+    }
+  };
+  place(TAlign::alTop);
+  place(TAlign::alBottom);
+  place(TAlign::alLeft);
+  place(TAlign::alRight);
+  place(TAlign::alClient);
+}
+
+void TWinControl::ChangeScale(int32_t m, int32_t d) {
+  if (m == d || d == 0) return;
+  for (TControl* c : std::vector<TControl*>(FControls)) c->ChangeScale(m, d);
+  TControl::ChangeScale(m, d);
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+// A control with a window of its own: it holds child controls, is a boundary of mouse
+// routing (the window system delivers to the deepest window under the pointer, and the window
+// hands the message to its graphic child there), and takes keys and the wheel.
+
+#include <vector>
+
+#include "platform/ui/Control.h"
+
+namespace platform {
+
+class TWinControl : public TControl {
+ public:
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+
+  void WndProc(TMessage& message) override;
+  void DefaultHandler(TMessage& message) override;
+
+  // Children in z-order, bottom first. Graphic children are always painted below the
+  // windowed ones.
+  int ControlCount() const { return static_cast<int>(FControls.size()); }
+  TControl* Controls(int index) const;
+  // The topmost visible graphic child at a client point; disabled ones only when allowed.
+  TControl* ControlAtPos(TPoint p, bool allowDisabled) override;
+  // The topmost visible windowed child at a client point; disabled ones only when allowed.
+  TWinControl* WinControlAtPos(TPoint p, bool allowDisabled) const;
+  bool ContainsControl(const TControl& c) const;
+  void BringToFront(TControl& child);
+  void SendToBack(TControl& child);
+  // Sends the message to every child (in z-order).
+  void Broadcast(TMessage& message);
+
+  void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
+  // Lays out the aligned children.
+  void Realign();
+
+  // Keys and the wheel.
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  TMouseWheelEvent OnMouseWheel;
+  virtual void KeyDown(uint16_t& key, TShiftState shift);
+  virtual void KeyUp(uint16_t& key, TShiftState shift);
+  // The wheel at MousePos (screen coordinates); true when handled.
+  virtual bool DoMouseWheel(TShiftState shift, int32_t wheelDelta, TPoint mousePos);
+
+  // Paints the window: its background, its own picture (PaintWindow), then the graphic
+  // children. Called by the paint pass with the canvas set up for this window.
+  virtual void PaintHandler(TCanvas& canvas);
+
+  void ChangeScale(int32_t m, int32_t d) override;
+
+ protected:
+  // Fills the background (the window system's erase) and paints the window's own picture.
+  virtual void PaintWindow(TCanvas& canvas);
+  void ColorChanged() override;
+  void FontChanged() override;
+  void EnabledChanged() override;
+  void ShowingChanged() override;
+  virtual void AlignControls(TRect& rect);
+
+ private:
+  friend class TControl;
+  void InsertControl(TControl& c);
+  void RemoveControl(TControl& c);
+  // Tells this window and its children that their showing state changed.
+  void BroadcastShowingChanged();
+  bool IsControlMouseMsg(TMessage& m);
+
+  std::vector<TControl*> FControls;  // borrowed: the owner frees, a child unlinks itself
+  bool FAligning = false;
+};
+
+}  // namespace platform
