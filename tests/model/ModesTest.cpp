@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -215,6 +216,50 @@ TEST_F(Modes, MMVGivesMandatoryBreathsOnlyWhileThePatientBreathesTooLittle) {
   RunSeconds(60);
   EXPECT_LE(breathStarts.size(), 1u);
   EXPECT_GE(model->MMVBalance, 0.0f);
+}
+
+TEST_F(Modes, ACPAPInspiratoryHoldGivesAHeldSupportBreathOnlyWithSupportSet) {
+  QuietPatient();
+  Set({{VS_VENTMODE, 3}, {VS_PEEP, 5}, {VS_PASB, 0}});
+  Ventilate();
+  RunSeconds(5);
+  EXPECT_FALSE(model->SetHold(1));  // no support set: refused
+  EXPECT_EQ(model->HoldState, 0);
+  model->SetSetting(VS_PASB, 10);
+  EXPECT_TRUE(model->SetHold(1));
+  StepOnce();
+  EXPECT_EQ(model->Phase, 4);  // a manual support breath, held
+  RunSeconds(8);
+  EXPECT_EQ(model->Phase, 4);
+  model->SetHold(0);
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == 3; }, 100));
+}
+
+TEST_F(Modes, APRVHoldsItsUpperPressure) {
+  QuietPatient();
+  Set({{VS_VENTMODE, 5}, {VS_THigh, 200}, {VS_TLow, 200}, {VS_PHigh, 20}, {VS_PLow, 5}});
+  Ventilate();
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == 5; }));
+  EXPECT_EQ(model->PUpper, 200.0f);
+  EXPECT_EQ(model->PBase, 50.0f);
+  EXPECT_TRUE(model->SetHold(1));
+  RunSeconds(5);
+  EXPECT_EQ(model->Phase, 5);
+  model->SetHold(0);
+  StepOnce();
+  EXPECT_EQ(model->Phase, 3);  // past its time: the upper phase ends at once
+}
+
+TEST_F(Modes, AVeryHighPatientRateNeitherDividesByZeroNorStopsTheModel) {
+  QuietPatient();
+  Set({{VS_VENTMODE, 3}});
+  SetPatient({{PS_FREQ, 2000000}, {PS_VtSpn_Target, 500}, {PS_PatStrength, 3}});
+  Ventilate();
+  RunSeconds(10);
+  EXPECT_TRUE(std::isfinite(model->Pmus));
+  EXPECT_TRUE(std::isfinite(model->PatFlowAmp));
+  EXPECT_TRUE(std::isfinite(model->LungVolume));
+  EXPECT_GE(model->PatInspTime, 8);
 }
 
 }  // namespace

@@ -212,14 +212,32 @@ TEST_F(Monitoring, ASampleBeyond16BitsClipsInsteadOfWrapping) {
 }
 
 TEST_F(Monitoring, PeakMeanAndMinimumAreRefreshedEvery10SWithSupportBreaths) {
-  QuietPatient();
-  Set({{VS_VENTMODE, 3}, {VS_PEEP, 5}, {VS_PASB, 10}, {VS_TriggerFlow, 20}});
-  SetPatient({{PS_FREQ, 200}, {PS_VtSpn_Target, 400}, {PS_PatStrength, 3}});
-  Ventilate();
-  RunSeconds(21);
-  EXPECT_NE(Mon(MON_PPeak), -32768);
-  EXPECT_GE(Mon(MON_PPeak), 14);
-  EXPECT_NEAR(Mon(MON_PMin), 5, 2);
+  struct Case {
+    const char* name;
+    int32_t mode;
+  };
+  for (const Case c : {Case{"CPAP", 3}, Case{"PPS", 6}, Case{"MMV", 4}}) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    QuietPatient();
+    Set({{VS_VENTMODE, c.mode}, {VS_PEEP, 5}, {VS_PASB, 10}, {VS_TriggerFlow, 20},
+         {VS_FlowAssist, 60}, {VS_VolAssist, 150}, {VS_VT, 300}, {VS_FREQCMV, 60}});
+    SetPatient({{PS_FREQ, 200}, {PS_VtSpn_Target, 400}, {PS_PatStrength, 3}});
+    Ventilate();
+    RunSeconds(40);
+    ClearEvents();
+    // Wiped, the values come back within 10 s although phases change with every breath.
+    for (int round = 0; round < 3; ++round) {
+      model->Monitor[MON_PPeak]->SetValue(-32768);
+      model->Monitor[MON_PMin]->SetValue(-32768);
+      RunSeconds(10.1);
+      EXPECT_GE(Mon(MON_PPeak), 7);
+      EXPECT_NEAR(Mon(MON_PMin), 5, 2);
+      EXPECT_NE(Mon(MON_PMean), -32768);
+    }
+    EXPECT_TRUE(breathStarts.empty());  // the patient covers MMV's minute volume himself
+  }
 }
 
 TEST_F(Monitoring, RatesReadZeroAfterAResetAndTheSpontaneousRateUntilABreathIsSeen) {

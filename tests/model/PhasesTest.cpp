@@ -3,6 +3,8 @@
 // compensation and the end tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "model/VentModel.h"
@@ -149,6 +151,60 @@ TEST_F(Phases, AnExpiratoryHoldEndsARunningMandatoryInspirationAtOnce) {
   StepOnce();
   EXPECT_EQ(model->Phase, 2);
   EXPECT_FALSE(model->InspActive);
+}
+
+TEST_F(Phases, ProportionalSupportAddsFlowAndVolumeAssistDuringTheEffort) {
+  QuietPatient();
+  Set({{VS_VENTMODE, 6}, {VS_PEEP, 5}, {VS_FlowAssist, 80}, {VS_VolAssist, 200}});
+  SetPatient({{PS_FREQ, 150}, {PS_VtSpn_Target, 400}, {PS_PatStrength, 2}});
+  Ventilate();
+  RunSeconds(20);
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == 6 && model->Flow > 5; }));
+  int steps = 0;
+  while (model->Phase == 6 && steps < 1000) {
+    const double expected = model->FlowAssist * model->Flow + model->PEEP +
+                            (static_cast<double>(model->LungVolume) + model->Flow - model->VStart) *
+                                model->VolAssist;
+    StepOnce();
+    if (model->Phase == 6) {
+      EXPECT_NEAR(model->PTarget, std::min(expected, model->PawLimit - 50.0), 0.01);
+      EXPECT_GT(model->PTarget, 50.0f);
+    }
+    ++steps;
+  }
+  // The support ends with the inspiratory flow.
+  EXPECT_EQ(model->Phase, 3);
+  EXPECT_LE(model->Flow, 0.0f);
+}
+
+TEST_F(Phases, BIPAPAssistUpperPhasesSettleAtTheSetTi) {
+  QuietPatient();
+  Set({{VS_VENTMODE, 7}, {VS_FREQCMV, 100}, {VS_Ti, 160}, {VS_PInsp, 15}, {VS_PEEP, 5}});
+  Ventilate();
+  std::vector<int32_t> lengths;
+  for (int b = 0; b < 8; ++b) {
+    ASSERT_TRUE(StepUntil([&] { return model->Phase == 5; }));
+    const int32_t start = model->SimTime;
+    ASSERT_TRUE(StepUntil([&] { return model->Phase == 3; }));
+    lengths.push_back(model->SimTime - start);
+  }
+  // The first ends at three quarters of Ti; each saved quarter lengthens the next.
+  EXPECT_NEAR(lengths[0], 1200, 8);
+  EXPECT_LT(lengths[0], lengths[1]);
+  EXPECT_NEAR(lengths.back(), 1600, 16);
+}
+
+TEST_F(Phases, AVolumeTargetedBreathWithAVeryShortTiStaysFinite) {
+  QuietPatient();
+  Set({{VS_VENTMODE, 0}, {VS_Ti, 5}, {VS_VT, 500}, {VS_FREQCMV, 120}});
+  model->SetFlag(VF_QUELLIX, true);
+  Ventilate();
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == 1; }));
+  EXPECT_TRUE(std::isfinite(model->TargetFlow));
+  EXPECT_GT(model->TargetFlow, 0.0f);
+  RunSeconds(30);
+  EXPECT_TRUE(std::isfinite(model->Paw));
+  EXPECT_TRUE(std::isfinite(model->LungVolume));
 }
 
 }  // namespace
