@@ -103,8 +103,8 @@ void TValue::SetSymbolShort(const std::string&) {}
 void TValue::SetSymbolLong(const std::string&) {}
 
 void TValue::SetTag(int32_t v) {
-  if (v == tag_) return;
-  tag_ = v;
+  if (v == Tag()) return;
+  SetTagRaw(v);
   Change({veTag});
 }
 
@@ -190,7 +190,7 @@ void TValue::AssignTo(platform::TPersistent& dest) const {
     d->SetSymbolShort(GetSymbolShort());
     d->SetSymbolLong(GetSymbolLong());
     d->styles_ = styles_;
-    d->tag_ = tag_;
+    d->SetTagRaw(Tag());
     d->flags_ = flags_;
   });
 }

@@ -70,7 +70,7 @@ class TValue : public TValueLinkComponent {
   bool GetLiveEdit() const { return (flags_ & kLiveEdit) != 0; }
   TValueStyles Styles() const { return styles_; }
   void SetStyles(TValueStyles s) { styles_ = s; }
-  int32_t Tag() const { return tag_; }
+  // The tag is the component's (TComponent::Tag); setting it through SetTag announces veTag.
   uint8_t Flags() const { return flags_; }
   int32_t UpdateCount() const { return updateCount_; }
 
@@ -99,7 +99,7 @@ class TValue : public TValueLinkComponent {
 
   // Lookup values take over the flags and tag of the value they stand for.
   void SetFlagsRaw(uint8_t f) { flags_ = f; }
-  void SetTagRaw(int32_t t) { tag_ = t; }
+  void SetTagRaw(int32_t t) { platform::TComponent::SetTag(t); }
   bool Editing() const { return editing_; }
 
  private:
@@ -111,7 +111,6 @@ class TValue : public TValueLinkComponent {
   TValueEvents pendingEvents_;
   uint8_t flags_ = kEnabled | kVisible;
   TValueStyles styles_;
-  int32_t tag_ = 0;
   bool editing_ = false;
 };
 
