@@ -4,6 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/Filer.h"
+#include "platform/core/MemoryStream.h"
+#include "platform/core/StreamReader.h"
 #include "platform/gfx/BmpCodec.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/GraphicError.h"
@@ -23,7 +26,8 @@ TBitmap::TBitmap() = default;
 TBitmap::TBitmap(int32_t width, int32_t height) { SetSize(width, height); }
 
 TBitmap::TBitmap(const TBitmap& other)
-    : width_(other.width_),
+    : TGraphic(),
+      width_(other.width_),
       height_(other.height_),
       pixels_(other.pixels_),
       transparent_(other.transparent_),
@@ -112,5 +116,15 @@ void TBitmap::LoadFromBmp(std::span<const uint8_t> file) {
 }
 
 std::vector<uint8_t> TBitmap::SaveToBmp() const { return EncodeBmp(*this); }
+
+void TBitmap::DefineProperties(TFiler& filer) {
+  filer.DefineBinaryProperty(
+      "Data", [this](TStreamReader& r) { ReadData(r.ReadBytes(r.Remaining())); },
+      [this](TMemoryStream& s) {
+        const std::vector<uint8_t> d = WriteData();
+        s.WriteBuffer(d.data(), d.size());
+      },
+      !Empty());
+}
 
 }  // namespace platform

@@ -71,7 +71,9 @@ class TBitmap final : public TGraphic {
 
   const TBitmap* AsBitmap() const override { return this; }
   std::unique_ptr<TGraphic> Clone() const override { return std::make_unique<TBitmap>(*this); }
-  const char* ClassName() const override { return "TBitmap"; }
+  const char* GraphicClassName() const override { return "TBitmap"; }
+  // "Data" in form descriptions: the stored form of ReadData.
+  void DefineProperties(TFiler& filer) override;
 
  private:
   int32_t width_ = 0;

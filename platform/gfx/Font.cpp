@@ -19,7 +19,13 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 TFont::TFont() : name_("Tahoma"), height_(-11), style_(), color_(clWindowText), charset_(DEFAULT_CHARSET) {}
 
 TFont::TFont(const TFont& o)
-    : name_(o.name_), height_(o.height_), style_(o.style_), color_(o.color_), charset_(o.charset_) {}
+    : TPersistent(),
+      name_(o.name_),
+      height_(o.height_),
+      style_(o.style_),
+      color_(o.color_),
+      charset_(o.charset_),
+      pitch_(o.pitch_) {}
 
 TFont& TFont::operator=(const TFont& o) {
   Assign(o);
@@ -33,6 +39,21 @@ void TFont::Assign(const TFont& o) {
   style_ = o.style_;
   color_ = o.color_;
   charset_ = o.charset_;
+  pitch_ = o.pitch_;
+  Changed();
+}
+
+void TFont::Assign(const TPersistent& source) {
+  if (const auto* f = dynamic_cast<const TFont*>(&source)) {
+    Assign(*f);
+    return;
+  }
+  TPersistent::Assign(source);
+}
+
+void TFont::SetPitch(TFontPitch p) {
+  if (p == pitch_) return;
+  pitch_ = p;
   Changed();
 }
 
@@ -80,7 +101,7 @@ bool TFont::SameFace(const TFont& o) const {
 
 bool operator==(const TFont& a, const TFont& b) {
   return a.name_ == b.name_ && a.height_ == b.height_ && a.style_ == b.style_ && a.color_ == b.color_ &&
-         a.charset_ == b.charset_;
+         a.charset_ == b.charset_ && a.pitch_ == b.pitch_;
 }
 
 namespace {

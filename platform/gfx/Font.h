@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Persistent.h"
 #include "platform/gfx/Color.h"
 
 namespace platform {
@@ -40,16 +41,19 @@ inline constexpr uint8_t SYMBOL_CHARSET = 2;
 // Logical pixels per inch for Size <-> Height.
 inline constexpr int32_t kScreenPixelsPerInch = 96;
 
-class TFont {
+enum class TFontPitch : uint8_t { fpDefault, fpVariable, fpFixed };
+
+class TFont : public TPersistent {
  public:
   TFont();
   // Copying copies the description, never the change callback: that belongs to the owner.
   TFont(const TFont& other);
   TFont& operator=(const TFont& other);  // as Assign
-  ~TFont() = default;
+  ~TFont() override = default;
 
   // Copies every field; calls OnChange once when anything differed.
   void Assign(const TFont& other);
+  void Assign(const TPersistent& source) override;
 
   const std::string& Name() const { return name_; }
   void SetName(std::string_view name);
@@ -65,6 +69,9 @@ class TFont {
   void SetColor(TColor c);
   uint8_t Charset() const { return charset_; }
   void SetCharset(uint8_t cs);
+  // Kept for the form descriptions; the face is chosen by name alone.
+  TFontPitch Pitch() const { return pitch_; }
+  void SetPitch(TFontPitch p);
 
   // Same name (case-insensitive), height and style: the same realised face.
   bool SameFace(const TFont& other) const;
@@ -80,6 +87,7 @@ class TFont {
   TFontStyles style_;
   TColor color_;
   uint8_t charset_;
+  TFontPitch pitch_ = TFontPitch::fpDefault;
 };
 
 // Form identifiers for the character set ("DEFAULT_CHARSET", "ANSI_CHARSET", ...).

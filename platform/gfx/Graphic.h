@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/Persistent.h"
 #include "platform/gfx/Rect.h"
 
 namespace platform {
@@ -11,9 +12,9 @@ namespace platform {
 class TBitmap;
 class TCanvas;
 
-class TGraphic {
+class TGraphic : public TPersistent {
  public:
-  virtual ~TGraphic() = default;
+  ~TGraphic() override = default;
   virtual int32_t Width() const = 0;
   virtual int32_t Height() const = 0;
   bool Empty() const { return Width() <= 0 || Height() <= 0; }
@@ -21,7 +22,7 @@ class TGraphic {
   virtual const TBitmap* AsBitmap() const = 0;
   virtual std::unique_ptr<TGraphic> Clone() const = 0;
   // The class name the form descriptions store ("TBitmap", "TJPEGImage").
-  virtual const char* ClassName() const = 0;
+  virtual const char* GraphicClassName() const = 0;
 };
 
 }  // namespace platform

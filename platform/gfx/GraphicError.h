@@ -1,14 +1,13 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "platform/core/Exception.h"
 
 namespace platform {
 
-// Raised when picture data (BMP, JPEG, PNG, a picture's stored form) cannot be read.
-class EInvalidGraphic : public std::runtime_error {
- public:
-  explicit EInvalidGraphic(const std::string& what) : std::runtime_error(what) {}
+// Raised when picture data (BMP, JPEG, PNG, a picture's stored form) cannot be read, or a
+// bitmap size cannot be made.
+class EInvalidGraphic : public Exception {
+  using Exception::Exception;
 };
 
 }  // namespace platform

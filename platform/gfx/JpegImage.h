@@ -13,6 +13,7 @@ namespace platform {
 class TJPEGImage final : public TGraphic {
  public:
   TJPEGImage() = default;
+  TJPEGImage(const TJPEGImage& other) : TGraphic(), bytes_(other.bytes_), bitmap_(other.bitmap_) {}
   // Decodes at once; throws EInvalidGraphic and leaves the image as it was on bad data.
   void LoadFromBytes(std::span<const uint8_t> jpeg);
   // The stored form: a 32-bit little-endian size, then the JPEG file. Returns bytes read.
@@ -24,7 +25,7 @@ class TJPEGImage final : public TGraphic {
   int32_t Height() const override { return bitmap_.Height(); }
   const TBitmap* AsBitmap() const override { return &bitmap_; }
   std::unique_ptr<TGraphic> Clone() const override { return std::make_unique<TJPEGImage>(*this); }
-  const char* ClassName() const override { return "TJPEGImage"; }
+  const char* GraphicClassName() const override { return "TJPEGImage"; }
 
  private:
   std::vector<uint8_t> bytes_;

@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "platform/core/Filer.h"
+#include "platform/core/MemoryStream.h"
+#include "platform/core/StreamReader.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/GraphicError.h"
 #include "platform/gfx/JpegImage.h"
 
 namespace platform {
 
-TPicture::TPicture(const TPicture& other) : graphic_(other.graphic_ ? other.graphic_->Clone() : nullptr) {}
+TPicture::TPicture(const TPicture& other) : TPersistent(), graphic_(other.graphic_ ? other.graphic_->Clone() : nullptr) {}
 
 TPicture& TPicture::operator=(const TPicture& other) {
   Assign(other);
@@ -28,6 +31,28 @@ void TPicture::Assign(const TPicture& other) {
   if (this == &other) return;
   graphic_ = other.graphic_ ? other.graphic_->Clone() : nullptr;
   Changed();
+}
+
+void TPicture::Assign(const TPersistent& source) {
+  if (const auto* p = dynamic_cast<const TPicture*>(&source)) {
+    Assign(*p);
+    return;
+  }
+  if (const auto* g = dynamic_cast<const TGraphic*>(&source)) {
+    SetGraphic(g->Clone());
+    return;
+  }
+  TPersistent::Assign(source);
+}
+
+void TPicture::DefineProperties(TFiler& filer) {
+  filer.DefineBinaryProperty(
+      "Data", [this](TStreamReader& r) { ReadData(r.ReadBytes(r.Remaining())); },
+      [this](TMemoryStream& s) {
+        const std::vector<uint8_t> d = WriteData();
+        s.WriteBuffer(d.data(), d.size());
+      },
+      graphic_ != nullptr);
 }
 
 TBitmap& TPicture::Bitmap() {
@@ -66,7 +91,7 @@ std::vector<uint8_t> TPicture::WriteData() const {
     out.push_back(0);
     return out;
   }
-  const std::string cls = graphic_->ClassName();
+  const std::string cls = graphic_->GraphicClassName();
   out.push_back(static_cast<uint8_t>(cls.size()));
   out.insert(out.end(), cls.begin(), cls.end());
   std::vector<uint8_t> payload;

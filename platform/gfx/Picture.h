@@ -7,13 +7,14 @@
 #include <span>
 #include <vector>
 
+#include "platform/core/Persistent.h"
 #include "platform/gfx/Graphic.h"
 
 namespace platform {
 
 class TBitmap;
 
-class TPicture {
+class TPicture : public TPersistent {
  public:
   TPicture() = default;
   TPicture(const TPicture& other);
@@ -23,6 +24,7 @@ class TPicture {
   void SetGraphic(std::unique_ptr<TGraphic> g);
   // Copies the other picture's graphic (none when it has none).
   void Assign(const TPicture& other);
+  void Assign(const TPersistent& source) override;
   // The graphic as a bitmap: when it holds something else (or nothing) it is replaced by an
   // empty bitmap first, as the framework's picture does.
   TBitmap& Bitmap();
@@ -36,6 +38,8 @@ class TPicture {
   // bad data; the picture stays as it was then.
   void ReadData(std::span<const uint8_t> data);
   std::vector<uint8_t> WriteData() const;
+  // "Data" in form descriptions.
+  void DefineProperties(TFiler& filer) override;
 
   std::function<void()> OnChange;
 

@@ -23,7 +23,7 @@ TEST(Picture, StoredFormNamesTheGraphicClass) {
   q.ReadData(data);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(q.Width(), 4);
-  EXPECT_STREQ(q.Graphic()->ClassName(), "TBitmap");
+  EXPECT_STREQ(q.Graphic()->GraphicClassName(), "TBitmap");
 
   TPicture j;
   auto img = std::make_unique<TJPEGImage>();
@@ -31,7 +31,7 @@ TEST(Picture, StoredFormNamesTheGraphicClass) {
   j.SetGraphic(std::move(img));
   TPicture k;
   k.ReadData(j.WriteData());
-  EXPECT_STREQ(k.Graphic()->ClassName(), "TJPEGImage");
+  EXPECT_STREQ(k.Graphic()->GraphicClassName(), "TJPEGImage");
   EXPECT_EQ(k.Height(), 3);
   TPicture copy(k);
   EXPECT_EQ(copy.Width(), 4);
