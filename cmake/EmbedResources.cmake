@@ -1,0 +1,37 @@
+# kaveo_embed_resources(<target> FUNCTION <name> [FORMS <dir>] [RESOURCES <dir>])
+# Makes a static library <target> from one generated source that holds every form description
+# under FORMS (*.txt, *.dfm) and every file under RESOURCES (bitmaps, cursors, pictures, other
+# data by extension), and defines `void <name>()`, which adds them to the resource store
+# (platform/forms/ResourceStore.h). The generated header <name>.h declares it.
+set(KAVEO_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/EmbedFiles.cmake)
+
+function(kaveo_embed_resources target)
+  cmake_parse_arguments(ARG "" "FUNCTION;FORMS;RESOURCES" "" ${ARGN})
+  set(forms "")
+  set(resources "")
+  if(ARG_FORMS)
+    file(GLOB_RECURSE forms CONFIGURE_DEPENDS ${ARG_FORMS}/*.txt ${ARG_FORMS}/*.dfm)
+    list(FILTER forms EXCLUDE REGEX "/CMakeLists\\.txt$")
+    list(SORT forms)
+  endif()
+  if(ARG_RESOURCES)
+    file(GLOB_RECURSE resources CONFIGURE_DEPENDS ${ARG_RESOURCES}/*)
+    list(FILTER resources EXCLUDE REGEX "/(CMakeLists\\.txt|README[^/]*)$")
+    list(SORT resources)
+  endif()
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_gen)
+  set(out_cpp ${out_dir}/${ARG_FUNCTION}.cpp)
+  string(REPLACE ";" "|" forms_arg "${forms}")
+  string(REPLACE ";" "|" resources_arg "${resources}")
+  add_custom_command(
+    OUTPUT ${out_cpp} ${out_dir}/${ARG_FUNCTION}.h
+    COMMAND ${CMAKE_COMMAND} -DOUT_DIR=${out_dir} -DFUNCTION=${ARG_FUNCTION}
+            "-DFORM_FILES=${forms_arg}" "-DRESOURCE_FILES=${resources_arg}"
+            -DRESOURCE_ROOT=${ARG_RESOURCES} -P ${KAVEO_EMBED_SCRIPT}
+    DEPENDS ${forms} ${resources} ${KAVEO_EMBED_SCRIPT}
+    COMMENT "Embedding resources into ${target}"
+    VERBATIM)
+  add_library(${target} STATIC ${out_cpp})
+  target_include_directories(${target} PUBLIC ${out_dir} ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC platform_forms)
+endfunction()
