@@ -1,6 +1,7 @@
 #include "platform/ui/Form.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/forms/FormReader.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/RootReader.h"
@@ -18,6 +19,7 @@ void SetRootReader(TRootReader reader) { RootReaderSlot() = std::move(reader); }
 
 void ReadRootDescription(TComponent& root) {
   if (RootReaderSlot()) RootReaderSlot()(root);
+  else InitInheritedComponent(root);
 }
 
 TCustomForm::TCustomForm(TComponent* owner) : TCustomControl(owner) {

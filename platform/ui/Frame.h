@@ -8,6 +8,8 @@ namespace platform {
 class TCustomFrame : public TCustomControl {
  public:
   explicit TCustomFrame(TComponent* owner);
+  // The components of a frame's description belong to the frame.
+  TComponent* GetChildOwner() override { return this; }
 
  protected:
   void AfterConstruction() override;

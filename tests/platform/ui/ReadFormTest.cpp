@@ -1,0 +1,117 @@
+// Forms read from descriptions: the published properties of the controls, nesting that makes
+// parents, handlers bound by name, and the font and colour a child takes from its parent.
+
+#include <gtest/gtest.h>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/forms/FormReader.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Registration.h"
+#include "platform/ui/SpeedButton.h"
+#include "tests/support/Harness.h"
+
+namespace uitest {
+namespace {
+
+using namespace platform;
+using testsupport::THarness;
+
+class TTestForm : public TForm {
+ public:
+  using TForm::TForm;
+  int clicks = 0;
+  void ButtonClick(TObject*) { ++clicks; }
+};
+
+constexpr const char* kForm = R"(object TestForm: TTestForm
+  Left = 0
+  Top = 0
+  BorderStyle = bsNone
+  Caption = 'Test'
+  ClientHeight = 120
+  ClientWidth = 200
+  Color = clWhite
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clBlack
+  Font.Height = -13
+  Font.Name = 'Arial'
+  Font.Style = [fsBold]
+  ShowHint = True
+  PixelsPerInch = 96
+  TextHeight = 16
+  object Panel1: TPanel
+    Left = 100
+    Top = 0
+    Width = 100
+    Height = 60
+    BevelOuter = bvNone
+    Color = clRed
+    object Button1: TSpeedButton
+      Left = 10
+      Top = 10
+      Width = 30
+      Height = 20
+      Cursor = crHandPoint
+      Hint = 'Exit this simulation'
+      OnClick = ButtonClick
+    end
+  end
+  object Label1: TLabel
+    Left = 5
+    Top = 70
+    Caption = 'Hello'
+    Transparent = True
+  end
+end
+)";
+
+struct ReadForm : ::testing::Test {
+  void SetUp() override {
+    RegisterUiClasses();
+    RegisterClass<TTestForm, TForm>("TTestForm").Handler("ButtonClick", &TTestForm::ButtonClick);
+  }
+  THarness h;
+};
+
+TEST_F(ReadForm, NestingMakesParentsAndPropertiesApply) {
+  TTestForm& form = Create<TTestForm>(static_cast<TComponent&>(h.App()));
+  ReadComponentText(form, kForm, "TTestForm");
+  h.Adopt(form);
+  auto& panel = h.Find<TPanel>("Panel1");
+  auto& button = h.Find<TSpeedButton>("TestForm.Button1");
+  auto& label = h.Find<TLabel>("Label1");
+  EXPECT_EQ(panel.Parent(), &form);
+  EXPECT_EQ(button.Parent(), &panel);
+  EXPECT_EQ(label.Parent(), &form);
+  EXPECT_EQ(form.ClientWidth(), 200);
+  EXPECT_EQ(form.ClientHeight(), 120);
+  EXPECT_EQ(form.BorderStyle(), TFormBorderStyle::bsNone);
+  EXPECT_EQ(panel.BevelOuter(), TPanelBevel::bvNone);
+  EXPECT_EQ(button.Cursor(), crHandPoint);
+  // Fonts and hints come down from the parents.
+  EXPECT_EQ(button.Font().Height(), -13);
+  EXPECT_TRUE(button.Font().Style().Contains(TFontStyle::fsBold));
+  EXPECT_EQ(label.Font().Name(), "Arial");
+  EXPECT_TRUE(button.ShowHint());
+  EXPECT_TRUE(label.Transparent());
+  EXPECT_GT(label.Width(), 0);  // sized to its text
+  EXPECT_EQ(h.Pixel(150, 50), clRed);
+  EXPECT_EQ(h.Pixel(50, 10), clWhite);
+  h.ClickControl(button);
+  EXPECT_EQ(form.clicks, 1);
+}
+
+TEST_F(ReadForm, UnknownPropertyIsAReadErrorNamingIt) {
+  TTestForm& form = Create<TTestForm>(static_cast<TComponent&>(h.App()));
+  const char* bad = "object TestForm: TTestForm\n  object P: TPanel\n    Colour = clRed\n  end\nend\n";
+  try {
+    ReadComponentText(form, bad, "TTestForm");
+    FAIL() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_NE(std::string(e.what()).find("Colour"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace uitest
