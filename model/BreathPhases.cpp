@@ -32,7 +32,7 @@ void PhaseVolumeInsp(TVentModel& m) {
   m.FlowLimit = m.TargetFlow;
   if (m.PressureLimitOn) {
     m.PTargetLimit = static_cast<float>(m.PMax);
-    m.PTarget = static_cast<float>(m.PMax + 3);
+    m.PTarget = F(double{1} * m.PMax + 3);
   } else {
     m.PTargetLimit = TVentModel::NoPressureLimit;
     m.PTarget = static_cast<float>(m.PawLimit);
@@ -79,7 +79,7 @@ void PhasePressureInsp(TVentModel& m) {
 void PhaseProportional(TVentModel& m) {
   m.PhaseTimer += 8;
   BaselinePublishTick(m);
-  m.PTargetLimit = static_cast<float>(m.PawLimit - 50);
+  m.PTargetLimit = F(double{1} * m.PawLimit - 50);
   const double p = static_cast<double>(m.FlowAssist) * m.Flow + m.PEEP +
                    (static_cast<double>(m.LungVolume) + m.Flow - m.VStart) * m.VolAssist;
   m.PTarget = m.LimitPressure(F(p));
@@ -250,7 +250,7 @@ bool TVentModel::AssistInspEnd() {
 void TVentModel::SighUpdate() {
   if (PawHigh) SighCount = 0;
   if (SighCount > 0) --SighCount;
-  PBase = static_cast<float>(SighCount > 0 ? PEEP + IntPEEP : PEEP);
+  PBase = F(SighCount > 0 ? double{1} * PEEP + IntPEEP : PEEP);
 }
 
 void TVentModel::StepPhaseFlags() {

@@ -27,7 +27,7 @@ bool VolumeHold(TVentModel& m, int8_t dir, int32_t& elapsed) {
     if (m.InspActive)
       m.BreathTimer = m.Ti;
     else
-      elapsed = m.BreathTimer - m.Ti;
+      elapsed = platform::Saturate32(int64_t{m.BreathTimer} - m.Ti);
   } else if (dir > 0) {
     if (m.InspActive)
       elapsed = m.BreathTimer;
@@ -208,6 +208,11 @@ bool APRVCheck(TVentModel& m) {
   return false;
 }
 
+// The trigger window of BIPAP is the last quarter of the lower phase.
+int32_t LowerPhaseTriggerStart(const TVentModel& m) {
+  return platform::Saturate32(m.CycleTime - (int64_t{m.CycleTime} - m.Ti) / 4);
+}
+
 // SettingsChanged of BIPAP and BIPAP-Assist.
 void BIPAPTiming(TVentModel& m) {
   m.PUpper = static_cast<float>(m.PInsp);
@@ -220,15 +225,14 @@ void BIPAPTiming(TVentModel& m) {
   if (m.Period != m.LastPeriod) {
     m.LastPeriod = m.Period;
     m.CycleTime = CycleFromPeriod(m.Period);
-    // The trigger window is the last quarter of the lower phase.
-    m.TriggerWindowStart = m.CycleTime - (m.CycleTime - m.Ti) / 4;
+    m.TriggerWindowStart = LowerPhaseTriggerStart(m);
   }
 }
 
 void BIPAPStartBreath(TVentModel& m) {
   if (m.PUpper > m.PBase) {
     m.CycleTime = m.NextCycleTime();
-    m.TriggerWindowStart = m.CycleTime - (m.CycleTime - m.Ti) / 4;
+    m.TriggerWindowStart = LowerPhaseTriggerStart(m);
     m.SetPhase(5);
   } else if (m.PASB > 0) {
     m.SetPhase(4);
@@ -295,7 +299,7 @@ bool TVCModeModel::Hold(int8_t dir, int32_t& elapsed) { return VolumeHold(Model,
 
 void TCMVModel::SettingsChanged() {
   TVentModel& m = Model;
-  m.PBase = static_cast<float>((m.SighCount == 1 || m.SighCount == 2) ? m.PEEP + m.IntPEEP : m.PEEP);
+  m.PBase = F((m.SighCount == 1 || m.SighCount == 2) ? double{1} * m.PEEP + m.IntPEEP : m.PEEP);
   m.Ti = m.TiSet;
   m.CycleTime = CycleFromPeriod(m.Period);
 }

@@ -42,6 +42,11 @@ int32_t RateFromFilter(int32_t output, bool seen) {
   return DivRound(36000000, int64_t{output} * 8);
 }
 
+// The MMV balance moved by delta, kept between -VT and its maximum.
+float BalanceStep(float balance, double delta, int32_t vt, float max) {
+  return F(std::max(-static_cast<double>(vt), std::min<double>(max, balance + delta)));
+}
+
 void CountStep(int32_t& counter) {
   if (counter < kMaxCounter) ++counter;
 }
@@ -114,7 +119,7 @@ void TVentModel::StepMonitor() {
 
   if (Flow > 0) {
     VolInsp = F(static_cast<double>(VolInsp) + Flow);
-    MMVBalance = F(std::max<double>(-VT, std::min<double>(MMVBalanceMax, static_cast<double>(MMVBalance) + Flow - MMVFlow)));
+    MMVBalance = BalanceStep(MMVBalance, static_cast<double>(Flow) - MMVFlow, VT, MMVBalanceMax);
     if (PrevFlow <= 0) {
       SetMonitor(MON_PEEP, platform::Round(pawBeforeStep / 10.0));
       StepsSinceBreath = 0;
@@ -129,7 +134,7 @@ void TVentModel::StepMonitor() {
     VolExp = 0;
   } else {
     VolExp = F(static_cast<double>(VolExp) - Flow);
-    MMVBalance = F(std::max<double>(-VT, std::min<double>(MMVBalanceMax, static_cast<double>(MMVBalance) - MMVFlow)));
+    MMVBalance = BalanceStep(MMVBalance, -static_cast<double>(MMVFlow), VT, MMVBalanceMax);
     MVFilter.Add(-Flow);
     if (SpontBreath) MVspnFilter.Add(-Flow);
     if (PrevFlow > 0) {
