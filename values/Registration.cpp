@@ -53,6 +53,8 @@ void RegisterComponents() {
   using platform::RegisterClass;
   using platform::TComponent;
 
+  RegisterClass<TStringListRTUTF8, platform::TStringList>("TStringListRTUTF8");
+
   RegisterClass<TValueLinkComponent, TComponent>("TValueLinkComponent")
       .Event("OnChange", &TValueLinkComponent::OnChange);
 
