@@ -157,6 +157,17 @@ TEST_F(Alarms, ApnoeaStartsApnoeaVentilationOneSecondAfterTheWarning) {
     const std::vector<int32_t> d = BreathIntervals();
     ASSERT_GE(d.size(), 3u);
     for (int32_t x : d) EXPECT_EQ(x, 5000);
+    if (!c.neonatal) {
+      // A third of the 4996-ms cycle, the volume delivered in Ti less 100 ms.
+      EXPECT_EQ(model->Ti, 1665);
+      EXPECT_FLOAT_EQ(model->TargetFlow, static_cast<float>(5000.0 * 8 / 1565));
+    } else {
+      EXPECT_EQ(model->PUpper, 200.0f);  // PApnoe above PEEP
+    }
+    // The device ends it: back to the set mode, the caution goes.
+    model->SetApnoeaVent(false);
+    EXPECT_EQ(model->CurrentMode, model->CPAPModel.get());
+    EXPECT_FALSE(Caution(0x4));
   }
 }
 
