@@ -287,10 +287,26 @@ class TClassBuilder {
     TPropInfo& p = Add(std::move(name), TPropKind::Method);
     p.MethodType = typeid(F);
     p.SetMethod = [member](TPersistent& o, const std::any& h) {
-      detail::As<T>(o).*member = std::any_cast<const F&>(h);
+      detail::As<T>(o).*member = h.has_value() ? std::any_cast<const F&>(h) : F();
     };
     p.MethodAssigned = [member](TPersistent& o) {
       return static_cast<bool>(detail::As<T>(o).*member);
+    };
+    return *this;
+  }
+
+  // An event set through a setter (for events whose assignment does more than store, e.g.
+  // OnFormat also choosing the custom format): F is the std::function type, Set(T&, const F&),
+  // Assigned(T&) -> bool.
+  template <class F, class S, class G>
+  TClassBuilder& Event(std::string name, S set, G assigned) {
+    TPropInfo& p = Add(std::move(name), TPropKind::Method);
+    p.MethodType = typeid(F);
+    p.SetMethod = [set](TPersistent& o, const std::any& h) {
+      std::invoke(set, detail::As<T>(o), h.has_value() ? std::any_cast<const F&>(h) : F());
+    };
+    p.MethodAssigned = [assigned](TPersistent& o) {
+      return static_cast<bool>(std::invoke(assigned, detail::As<T>(o)));
     };
     return *this;
   }

@@ -64,6 +64,7 @@ object Main: TTestRoot
     Buddy = B
     OnPoke = Poke
     OnCalc = Twice
+    OnSetter = Poke
   end
   object B: TThing
     Size = clRed
@@ -98,6 +99,8 @@ end
   EXPECT_EQ(Log().back(), "base Poke A");
   ASSERT_TRUE(a->OnCalc);
   EXPECT_EQ(a->OnCalc(21), 42);
+  EXPECT_EQ(a->SetterCalls, 1);
+  ASSERT_TRUE(a->OnSetter);
 }
 
 TEST_F(FormReaderTest, LoadedRunsOnceRootFirstThenStreamOrderAfterReferencesResolve) {

@@ -112,7 +112,14 @@ void RegisterTestClasses() {
       .Object("Entries", [](TThing& t) { return &t.Entries; })
       .Component<TThing>("Buddy", [](TThing& t) { return t.Buddy; }, &TThing::SetBuddy)
       .Event("OnPoke", &TThing::OnPoke)
-      .Event("OnCalc", &TThing::OnCalc);
+      .Event("OnCalc", &TThing::OnCalc)
+      .Event<std::function<void(TObject*)>>(
+          "OnSetter",
+          [](TThing& t, const std::function<void(TObject*)>& f) {
+            t.OnSetter = f;
+            ++t.SetterCalls;
+          },
+          [](TThing& t) { return static_cast<bool>(t.OnSetter); });
   RegisterClass<TBox, TThing>("TBox");
   RegisterClass<TTestRoot, TComponent>("TTestRoot")
       .Handler("Poke", &TTestRoot::Poke)

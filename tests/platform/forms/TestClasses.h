@@ -69,6 +69,8 @@ class TThing : public TComponent {
   TThing* Buddy = nullptr;
   std::function<void(TObject*)> OnPoke;
   std::function<int(int)> OnCalc;
+  std::function<void(TObject*)> OnSetter;  // assigned through a setter that also counts
+  int SetterCalls = 0;
   TComponent* ParentSeen = nullptr;
   bool LoadingWhenRead = false;
   std::string BuddyAtLoaded;
