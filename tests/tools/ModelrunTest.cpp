@@ -2,6 +2,7 @@
 // the errors that stop a script.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,6 +145,20 @@ TEST_F(Modelrun, CurveGivesTheNewest4096SamplesOldestFirst) {
   EXPECT_EQ(samples.back(), model->LiveCurves[0][model->SampleIndex]);
   EXPECT_EQ(samples.front(), model->LiveCurves[0][(model->SampleIndex + 1) & 0xFFF]);
   EXPECT_EQ(lines[1].rfind("{\"channel\": \"ptrach\"", 0), 0u);
+}
+
+TEST_F(Modelrun, TheDefaultScenarioVentilatesABreathingPatientInCMV) {
+  std::ifstream file(std::string(KAVEO_SOURCE_DIR) + "/tools/scenarios/default.txt");
+  ASSERT_TRUE(file);
+  std::stringstream script;
+  script << file.rdbuf();
+  ASSERT_EQ(Run(script.str()), 0) << err.str();
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(model->CurrentMode, model->CMVModel.get());
+  EXPECT_EQ(Field(lines[2], "MON_PPlat"), 15);  // PEEP 5 + 500 mL / 50 mL/mbar
+  EXPECT_EQ(Field(lines[2], "breaths"), 4);
+  EXPECT_EQ(lines[3].rfind("{\"channel\": \"paw\"", 0), 0u);
 }
 
 TEST_F(Modelrun, AnEmptyScriptLeavesTheModelInStandby) {
