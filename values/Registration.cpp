@@ -9,6 +9,7 @@
 #include "values/LookupValue.h"
 #include "values/RefSetValue.h"
 #include "values/StringsValue.h"
+#include "values/TimeoutValue.h"
 #include "values/ValueSet.h"
 #include "values/ValuesLoaded.h"
 
@@ -83,6 +84,10 @@ void RegisterComponents() {
   RegisterClass<TCustomIntValue, TValue>("TCustomIntValue");
   auto intValue = RegisterClass<TIntValue, TCustomIntValue>("TIntValue");
   IntProperties(intValue);
+
+  RegisterClass<TCustomTimerValue, TCustomIntValue>("TCustomTimerValue");
+  auto timeout = RegisterClass<TTimeoutValue, TCustomTimerValue>("TTimeoutValue");
+  IntProperties(timeout);
 
   RegisterClass<TCustomInputValue, TCustomIntValue>("TCustomInputValue");
   auto input = RegisterClass<TInputValue, TCustomInputValue>("TInputValue");

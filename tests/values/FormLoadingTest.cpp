@@ -10,7 +10,9 @@
 #include "values/IntValue.h"
 #include "values/LookupValue.h"
 #include "values/Registration.h"
+#include "values/RefSetValue.h"
 #include "values/StringsValue.h"
+#include "values/TimeoutValue.h"
 #include "values/ValueSet.h"
 #include "values/ValuesLoaded.h"
 
@@ -204,6 +206,43 @@ end
   set->SetDevRestoreSlot(0);
   EXPECT_EQ(Find<TIntValue>(*root, "A")->AsInteger(), 5);
   EXPECT_EQ(Find<TIntValue>(*root, "B")->AsInteger(), 7);
+}
+
+TEST_F(FormLoading, EveryValueKindCanBeMadeByName) {
+  auto root = Read<TValuesTestRoot>(R"(
+object dmKinds: TValuesTestRoot
+  object vs: TValueSet
+    object Names_: TStringsValue
+      Strings.Strings = ('a' 'b' 'c')
+    end
+    object Ref: TRefStringsValue
+      StringsRef = Names_
+      Index = 2
+    end
+    object Countdown: TTimeoutValue
+    end
+    object Target: TLookupValue
+      LookupValue = Ref
+    end
+    object Texts: TStringsIndexRefValue
+      LookupValue = Ref
+      Strings.Strings = ('zero' 'one' 'two')
+    end
+    object Config: TConfigLookupValue
+      SourceValueset = vs
+      TargetValue = Target
+      NumHiddenItems = 1
+    end
+  end
+end
+)", "TValuesTestRoot");
+  EXPECT_EQ(Find<TRefStringsValue>(*root, "Ref")->GetText(), "c");
+  EXPECT_FALSE(Find<TTimeoutValue>(*root, "Countdown")->GetVisible()) << "a new countdown is invisible";
+  EXPECT_EQ(Find<TLookupValue>(*root, "Target")->GetText(), "c");
+  EXPECT_EQ(Find<TStringsIndexRefValue>(*root, "Texts")->GetText(), "two");
+  auto* config = Find<TConfigLookupValue>(*root, "Config");
+  EXPECT_EQ(config->GetAsInteger(), 1);
+  EXPECT_EQ(config->GetStrings().Count(), 5);
 }
 
 TEST_F(FormLoading, BadValuesAreReadErrors) {
