@@ -10,6 +10,7 @@
 #include "platform/gfx/BmpCodec.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/GraphicError.h"
+#include "platform/gfx/StoredForm.h"
 
 namespace platform {
 
@@ -100,11 +101,7 @@ size_t TBitmap::ReadData(std::span<const uint8_t> data) {
 std::vector<uint8_t> TBitmap::WriteData() const {
   std::vector<uint8_t> bmp;
   if (width_ > 0 && height_ > 0) bmp = SaveToBmp();
-  std::vector<uint8_t> out(4);
-  const auto n = static_cast<uint32_t>(bmp.size());
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(n >> (8 * i));
-  out.insert(out.end(), bmp.begin(), bmp.end());
-  return out;
+  return detail::SizePrefixed(bmp);
 }
 
 void TBitmap::LoadFromBmp(std::span<const uint8_t> file) {

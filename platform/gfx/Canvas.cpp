@@ -1,5 +1,7 @@
 #include "platform/gfx/Canvas.h"
 
+#include <algorithm>
+
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/CanvasPainter.h"
 #include "platform/gfx/LineRaster.h"
@@ -84,6 +86,20 @@ void StampLine(CanvasPainter& p, const TPen& pen, int64_t x0, int64_t y0, int64_
   // Visit only the steps whose stamp can reach the clip.
   const int64_t xlo = p.Left() - (w - 1 - before), xhi = p.Right() + before;
   const int64_t ylo = p.Top() - (w - 1 - before), yhi = p.Bottom() + before;
+  if (w == 1 && (x0 == x1) != (y0 == y1)) {
+    // Axis-parallel (the curve columns): the same pixels as the walk, as one span or column.
+    const int64_t lo = x0 == x1 ? std::min(y0, y1) : std::min(x0, x1);
+    const int64_t hi = x0 == x1 ? std::max(y0, y1) : std::max(x0, x1);
+    const bool forward = x0 == x1 ? y1 > y0 : x1 > x0;
+    const int64_t first = drawEnd || forward ? lo : lo + 1;  // the end pixel is lo or hi
+    const int64_t last = drawEnd || !forward ? hi : hi - 1;
+    if (y0 == y1) {
+      p.Span(y0, first, last + 1, color);
+    } else {
+      p.Column(x0, first, last + 1, color);
+    }
+    return;
+  }
   if (w == 1) {
     RasterLine(x0, y0, x1, y1, drawEnd, xlo, xhi, ylo, yhi, [&](int64_t x, int64_t y) { p.Plot(x, y, color); });
     return;

@@ -55,6 +55,15 @@ class CanvasPainter {
     if (x1 <= x0) return;
     SpanFill(bits_ + static_cast<size_t>(y) * stride_ + static_cast<size_t>(x0), static_cast<int32_t>(x1 - x0), p);
   }
+  // Fills [y0, y1) of column x.
+  void Column(int64_t x, int64_t y0, int64_t y1, TPixel p) {
+    x += ox_;
+    if (x < clip_.Left || x >= clip_.Right) return;
+    y0 = std::max<int64_t>(y0 + oy_, clip_.Top);
+    y1 = std::min<int64_t>(y1 + oy_, clip_.Bottom);
+    TPixel* q = bits_ + static_cast<size_t>(std::max<int64_t>(y0, 0)) * stride_ + static_cast<size_t>(x);
+    for (int64_t y = y0; y < y1; ++y, q += stride_) *q = p;
+  }
   void Box(int64_t l, int64_t t, int64_t r, int64_t b, TPixel p) {
     const int64_t y0 = std::max(t, Top()), y1 = std::min(b, Bottom());
     for (int64_t y = y0; y < y1; ++y) Span(y, l, r, p);

@@ -2,6 +2,7 @@
 
 #include "platform/gfx/GraphicError.h"
 #include "platform/gfx/JpegCodec.h"
+#include "platform/gfx/StoredForm.h"
 
 namespace platform {
 
@@ -21,11 +22,7 @@ size_t TJPEGImage::ReadData(std::span<const uint8_t> data) {
 }
 
 std::vector<uint8_t> TJPEGImage::WriteData() const {
-  std::vector<uint8_t> out(4);
-  const auto n = static_cast<uint32_t>(bytes_.size());
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(n >> (8 * i));
-  out.insert(out.end(), bytes_.begin(), bytes_.end());
-  return out;
+  return detail::SizePrefixed(bytes_);
 }
 
 }  // namespace platform
