@@ -9,6 +9,7 @@ namespace platform {
 TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner) {
   SetControlStyle(ControlStyle() | csOpaque | csReplicatable);
   SetBounds(0, 0, 65, 17);
+  SetParentColor(true);  // a label shows its parent's colour unless told otherwise
 }
 
 uint32_t TCustomLabel::TextFlags() const {

@@ -1,6 +1,9 @@
-#include "platform/core/Exception.h"
 #include "platform/ui/Screen.h"
 
+#include "platform/core/Exception.h"
+
+#include "platform/forms/ResourceStore.h"
+#include "platform/ui/CursorFile.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
 
@@ -38,6 +41,25 @@ void TScreen::SetCursorImage(TCursor slot, const HostCursorImage& image) {
 const HostCursorImage* TScreen::CursorImage(TCursor slot) const {
   auto it = FCursors.find(slot);
   return it == FCursors.end() ? nullptr : &it->second;
+}
+
+bool TScreen::LoadCursorResource(TCursor slot, std::string_view name) {
+  auto bytes = Resources().Find(TResourceKind::Cursor, name);
+  if (!bytes) bytes = Resources().Find(TResourceKind::Cursor, std::string(name) + ".cur");
+  if (!bytes) return false;
+  HostCursorImage image;
+  std::string error;
+  if (!DecodeCursorFile(*bytes, image, error)) return false;
+  SetCursorImage(slot, image);
+  return true;
+}
+
+TPoint TScreen::CursorPos() const {
+  TDesktop* d = CurrentDesktop();
+  if (!d) return TPoint{};
+  const TPoint w = d->MousePos();
+  const TPoint o = d->WindowScreenOrigin();
+  return TPoint{w.X + o.X, w.Y + o.Y};
 }
 
 TCustomForm* TScreen::ActiveForm() const {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "platform/gfx/Font.h"
 #include "platform/host/Host.h"
@@ -25,6 +26,9 @@ class TScreen {
   // Slot n (1..) shows this image; an empty image clears the slot.
   void SetCursorImage(TCursor slot, const HostCursorImage& image);
   const HostCursorImage* CursorImage(TCursor slot) const;
+  // Loads slot n from the program's cursor resource of that name (with or without ".cur");
+  // false, leaving the slot as it was, when there is none or it cannot be read.
+  bool LoadCursorResource(TCursor slot, std::string_view name);
   // Changes every time a slot changes, so a host can re-make its cursors.
   uint64_t CursorVersion() const { return FCursorVersion; }
 
@@ -33,6 +37,9 @@ class TScreen {
   void SetCursor(TCursor c) { FCursor = c; }
 
   TFont& HintFont() { return FHintFont; }
+
+  // The pointer in screen coordinates (the last place the window saw it).
+  TPoint CursorPos() const;
 
   // The form that takes keys and the wheel: the set one, else the main form.
   TCustomForm* ActiveForm() const;
