@@ -5,6 +5,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "values/InputValue.h"
+#include "values/PublishedProperties.h"
 #include "values/IntValue.h"
 #include "values/LookupValue.h"
 #include "values/RefSetValue.h"
@@ -14,41 +15,6 @@
 #include "values/ValuesLoaded.h"
 
 namespace values {
-
-namespace {
-
-std::vector<std::string> FormatNames() {
-  std::vector<std::string> names;
-  for (int i = 0; i < kIntValueFormatCount; ++i) names.emplace_back(IntValueFormatName(static_cast<TIntValueFormat>(i)));
-  return names;
-}
-
-std::vector<std::string> DeltaNames() {
-  std::vector<std::string> names;
-  for (int i = 0; i < kIntValueDeltaCount; ++i) names.emplace_back(IntValueDeltaName(static_cast<TIntValueDelta>(i)));
-  return names;
-}
-
-// The properties every integer kind publishes (TIntValue, the countdown, the model-bound kinds).
-template <class T>
-platform::TClassBuilder<T>& IntProperties(platform::TClassBuilder<T>& b) {
-  return b.Integer("AsInteger", [](T& v) { return v.GetAsInteger(); }, [](T& v, int32_t x) { v.SetAsInteger(x); })
-      .template Enum<TIntValueFormat>("Format", &T::Format, &T::SetFormat, FormatNames(), vfmtCustom)
-      .Integer("IntMin", [](T& v) { return v.GetIntMin(); }, [](T& v, int32_t x) { v.SetIntMin(x); }, 0)
-      .Integer("IntMax", [](T& v) { return v.GetIntMax(); }, [](T& v, int32_t x) { v.SetIntMax(x); }, 1000000000)
-      .template Component<TValue>("LimitHi", [](T& v) { return v.LimitHi(); }, [](T& v, TValue* x) { v.SetLimitHi(x); })
-      .template Component<TValue>("LimitLo", [](T& v) { return v.LimitLo(); }, [](T& v, TValue* x) { v.SetLimitLo(x); })
-      .Object("Names", [](T& v) -> TStringListRTUTF8& { return v.NamesList(); })
-      .String("SymbolShort", [](T& v) { return v.GetSymbolShort(); },
-              [](T& v, const std::string& s) { v.SetSymbolShort(s); })
-      .String("SymbolLong", [](T& v) { return v.GetSymbolLong(); },
-              [](T& v, const std::string& s) { v.SetSymbolLong(s); })
-      .template Component<TStringsValue>("UnitRef", [](T& v) { return v.GetUnitRef(); },
-                                         [](T& v, TStringsValue* u) { v.SetUnitRef(u); })
-      .Event("OnFormat", &TCustomIntValue::OnFormat);
-}
-
-}  // namespace
 
 void RegisterComponents() {
   using platform::RegisterClass;
@@ -83,22 +49,15 @@ void RegisterComponents() {
 
   RegisterClass<TCustomIntValue, TValue>("TCustomIntValue");
   auto intValue = RegisterClass<TIntValue, TCustomIntValue>("TIntValue");
-  IntProperties(intValue);
+  PublishIntProperties(intValue);
 
   RegisterClass<TCustomTimerValue, TCustomIntValue>("TCustomTimerValue");
   auto timeout = RegisterClass<TTimeoutValue, TCustomTimerValue>("TTimeoutValue");
-  IntProperties(timeout);
+  PublishIntProperties(timeout);
 
   RegisterClass<TCustomInputValue, TCustomIntValue>("TCustomInputValue");
   auto input = RegisterClass<TInputValue, TCustomInputValue>("TInputValue");
-  IntProperties(input)
-      .Enum<TIntValueDelta>("Delta", &TInputValue::Delta, &TInputValue::SetDelta, DeltaNames(), vdCustom)
-      .Component<TValue>("DependentValue", &TInputValue::DependentValue, &TInputValue::SetDependentValue)
-      .Event("OnGetDelta", &TCustomInputValue::OnGetDelta)
-      .Event("OnGetLimits", &TCustomInputValue::OnGetLimits)
-      .Integer("IntDefault", [](TInputValue& v) { return v.GetIntDefault(); },
-               [](TInputValue& v, int32_t x) { v.SetIntDefault(x); }, 0)
-      .Event("OnCalcDependentValue", &TCustomInputValue::OnCalcDependentValue);
+  PublishInputProperties(PublishIntProperties(input));
 
   RegisterClass<TCustomStringsValue, TValue>("TCustomStringsValue")
       .String("SymbolShort", [](TCustomStringsValue& v) { return v.GetSymbolShort(); },
