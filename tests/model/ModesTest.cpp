@@ -203,6 +203,44 @@ TEST_F(Modes, QuellixAdaptsThePressureToTheSetVolumeBy3MbarPerBreath) {
   EXPECT_NEAR(Mon(MON_Vti), 500, 25);
 }
 
+TEST_F(Modes, QuellixLowersThePressureBy3MbarPerBreathForASofterLung) {
+  QuietPatient();
+  SetPatient({{PS_Compliance, 25}});
+  SettleLung();
+  Set({{VS_VENTMODE, 0}, {VS_FREQCMV, 120}, {VS_VT, 500}, {VS_PEEP, 5}});
+  model->SetFlag(VF_QUELLIX, true);
+  Ventilate();
+  RunSeconds(60);
+  ASSERT_EQ(model->QuellixState, 1);
+  EXPECT_NEAR(model->PUpper - model->PBase, 200, 10);  // E x VT at 25 mL/mbar
+  SetPatient({{PS_Compliance, 100}});
+  std::vector<float> ups;
+  for (int b = 0; b < 6; ++b) {
+    const size_t n = breathStarts.size();
+    ASSERT_TRUE(StepUntil([&] { return breathStarts.size() == n + 1; }));
+    ups.push_back(model->PUpper);
+  }
+  for (size_t i = 1; i < ups.size(); ++i) EXPECT_GE(ups[i] - ups[i - 1], -30.0f - 0.01f);
+  EXPECT_LT(ups.back(), ups.front());
+}
+
+TEST_F(Modes, QuellixKeepsVolumeBreathsWhileTheyNeedLittlePressure) {
+  QuietPatient();
+  // 100 mL into 50 mL/mbar: 2 mbar, not more than 5 above the base.
+  Set({{VS_VENTMODE, 0}, {VS_FREQCMV, 120}, {VS_VT, 100}, {VS_PEEP, 5}});
+  model->SetFlag(VF_QUELLIX, true);
+  Ventilate();
+  RunSeconds(30);
+  EXPECT_EQ(model->QuellixState, 2);
+  for (int p : breathPhases) EXPECT_EQ(p, 1);
+  // Switching it off returns to plain volume breaths at the set flow.
+  model->SetFlag(VF_QUELLIX, false);
+  const size_t n = breathStarts.size();
+  ASSERT_TRUE(StepUntil([&] { return breathStarts.size() == n + 1; }));
+  EXPECT_EQ(model->QuellixState, 0);
+  EXPECT_EQ(model->TargetFlow, model->InspFlow);
+}
+
 TEST_F(Modes, MMVGivesMandatoryBreathsOnlyWhileThePatientBreathesTooLittle) {
   QuietPatient();
   Set({{VS_VENTMODE, 4}, {VS_FREQCMV, 120}, {VS_VT, 500}});
