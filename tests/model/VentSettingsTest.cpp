@@ -162,6 +162,18 @@ TEST_F(VentSettingsTest, TheModeAndTheBIPAPRateSelectTheModeModel) {
   EXPECT_EQ(model->CurrentMode, model->APRVModel.get());
 }
 
+TEST_F(VentSettingsTest, AModeNumberOutsideTheListIsHeldAsAByteAndRunsCMV) {
+  LeaveStandby();
+  // The form reader passes every stored setting number through VS_VENTMODE on its way.
+  for (int32_t v : {50, 2000, -1, 120}) {
+    model->SetVentMode(v);
+    EXPECT_EQ(model->VentMode, static_cast<uint8_t>(v)) << v;
+    EXPECT_EQ(model->CurrentMode, model->CMVModel.get()) << v;
+  }
+  model->SetVentMode(3);
+  EXPECT_EQ(model->CurrentMode, model->CPAPModel.get());
+}
+
 TEST_F(VentSettingsTest, ChoosingAModeEndsApnoeaVentilation) {
   LeaveStandby();
   model->SetApnoeaVent(true);
