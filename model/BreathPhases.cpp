@@ -13,9 +13,16 @@ namespace {
 
 float F(double x) { return static_cast<float>(x); }
 
-// The baseline publishes peak, mean and minimum pressure this often while no mandatory
-// inspiration does.
+// Peak, mean and minimum pressure are published this often while no mandatory inspiration
+// publishes them. The time runs on through baseline, support and proportional phases, so that
+// spontaneous breaths do not restart it.
 constexpr int32_t kPressurePublishInterval = 10000;
+
+// A phase may last for days (no apnoea rate, a huge APRV time): the timer stops instead of
+// overflowing.
+void AdvancePhaseTimer(TVentModel& m) {
+  if (m.PhaseTimer < 2000000000) m.PhaseTimer += 8;
+}
 
 void BaselinePublishTick(TVentModel& m) {
   m.BaselineTimer += 8;
@@ -28,7 +35,7 @@ void BaselinePublishTick(TVentModel& m) {
 void PhaseIdle(TVentModel&) {}
 
 void PhaseVolumeInsp(TVentModel& m) {
-  m.PhaseTimer += 8;
+  AdvancePhaseTimer(m);
   m.FlowLimit = m.TargetFlow;
   if (m.PressureLimitOn) {
     m.PTargetLimit = static_cast<float>(m.PMax);
@@ -42,12 +49,12 @@ void PhaseVolumeInsp(TVentModel& m) {
 }
 
 void PhaseMandExp(TVentModel& m) {
-  m.PhaseTimer += 8;
+  AdvancePhaseTimer(m);
   m.PTarget = m.PBase;
 }
 
 void PhaseBaseline(TVentModel& m) {
-  m.PhaseTimer += 8;
+  AdvancePhaseTimer(m);
   if (m.PhaseTimer >= kPressurePublishInterval) m.PhaseTimer -= kPressurePublishInterval;
   BaselinePublishTick(m);
   m.PTarget = m.LimitPressure(m.PBase);
@@ -55,7 +62,7 @@ void PhaseBaseline(TVentModel& m) {
 
 void PhasePressureSupport(TVentModel& m) {
   const int32_t t = m.PhaseTimer;
-  m.PhaseTimer += 8;
+  AdvancePhaseTimer(m);
   BaselinePublishTick(m);
   if (t <= m.RiseTime) {
     m.ASBPeakFlow = std::max(m.ASBPeakFlow, m.Flow);
@@ -70,14 +77,14 @@ void PhasePressureSupport(TVentModel& m) {
 }
 
 void PhasePressureInsp(TVentModel& m) {
-  m.PhaseTimer += 8;
+  AdvancePhaseTimer(m);
   const double up = m.PUpper;
   const double ramp = m.PRampStart + (up - m.PRampStart) * m.PhaseTimer / m.RiseTime;
   m.PTarget = m.LimitPressure(F(std::min(up, ramp)));
 }
 
 void PhaseProportional(TVentModel& m) {
-  m.PhaseTimer += 8;
+  AdvancePhaseTimer(m);
   BaselinePublishTick(m);
   m.PTargetLimit = F(double{1} * m.PawLimit - 50);
   const double p = static_cast<double>(m.FlowAssist) * m.Flow + m.PEEP +
