@@ -6,6 +6,7 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/PngCodec.h"
+#include "platform/ui/Registration.h"
 #include "platform/ui/Screen.h"
 
 namespace testsupport {
@@ -16,6 +17,7 @@ THarness::THarness(int32_t screenWidth, int32_t screenHeight) : clock_(1000), cl
   host_.SetScreenSize(screenWidth, screenHeight);
   std::string error;
   host_.Open(error);
+  RegisterUiClasses();
   CreateScreen();
   desktop_ = &CreateDesktop(host_);
   app_ = CreateUnowned<TApplication>();
@@ -62,6 +64,7 @@ void THarness::Run(uint32_t ms) {
     consider(desktop_->NextDeadline());
     clock_.Advance(static_cast<uint32_t>(step));
     if (audio_) audio_->AdvanceMs(step);
+    for (auto& listener : timeListeners_) listener(static_cast<uint32_t>(step));
     Turn();
   }
 }

@@ -44,6 +44,9 @@ class THarness {
   // The sound device the program gets in tests (the layers above wire it in).
   platform::RecorderWaveOut& Audio() { return *audio_; }
   std::unique_ptr<platform::WaveOut> TakeAudio();
+  // Called with every step of virtual time Run takes (after the clock moved), e.g. to drive a
+  // sound thread's clock.
+  void AddTimeListener(std::function<void(uint32_t ms)> listener) { timeListeners_.push_back(std::move(listener)); }
   // Error-box messages the loop showed.
   const std::vector<std::string>& ErrorBoxes() const { return errors_; }
 
@@ -113,8 +116,8 @@ class THarness {
   std::unique_ptr<platform::RecorderWaveOut> ownedAudio_;
   platform::RecorderWaveOut* audio_ = nullptr;
   std::vector<std::string> errors_;
+  std::vector<std::function<void(uint32_t)>> timeListeners_;
   uint32_t shift_ = 0;
-  uint64_t audioMs_ = 0;
 };
 
 }  // namespace testsupport
