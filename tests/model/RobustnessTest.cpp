@@ -49,6 +49,22 @@ TEST_F(Robustness, EveryModeSurvivesExtremeSettings) {
   }
 }
 
+TEST_F(Robustness, APhaseThatLastsForDaysKeepsItsTimersInRange) {
+  QuietPatient();
+  // No apnoea rate: apnoea ventilation's expiration never ends.
+  Set({{VS_VENTMODE, 3}, {VS_FREQAPNOE, 0}});
+  model->SetLimit(VA_TApnoe, 15);
+  model->SetFlag(VF_APNOEAVENT, true);
+  Ventilate();
+  RunSeconds(20);
+  ASSERT_TRUE(model->IsApnoeaVentActive());
+  model->PhaseTimer = 2147483000;  // as after weeks in the phase
+  model->MMVBalance = 0;
+  Steps(200);
+  EXPECT_GT(model->PhaseTimer, 2000000000);
+  ExpectFinite();
+}
+
 TEST_F(Robustness, RandomSettingsNeverBreakTheModel) {
   std::mt19937 random(20261219);
   std::uniform_int_distribution<int32_t> anyValue(-2000, 5000);
