@@ -11,8 +11,17 @@ namespace {
 std::string Digits(int64_t v) { return std::to_string(v); }
 
 std::string PadTo(std::string s, size_t n, char c) {
-  if (s.size() < n) s.insert(0, n - s.size(), c);
-  return s;
+  if (s.size() >= n) return s;
+  std::string padded(n - s.size(), c);
+  padded.append(s);
+  return padded;
+}
+
+// Prefix + S, built by appending (g++ 12 at -O3 warns wrongly on inserting at the front).
+std::string Prefixed(const char* prefix, const std::string& s) {
+  std::string out(prefix);
+  out.append(s);
+  return out;
 }
 
 std::string PointBeforeLast(std::string s) {
@@ -63,7 +72,7 @@ std::string FormatScaleVolume(int32_t v) {
 std::string FormatFrequency(int32_t v) {
   if (v >= 100) return Digits(RoundDiv(v, 10));
   if (v >= 10) return PointAfter(Digits(v), 1);
-  if (v >= 1) return "0." + Digits(v);
+  if (v >= 1) return Prefixed("0.", Digits(v));
   return Digits(v);
 }
 
@@ -116,7 +125,7 @@ std::string FormatIToE(int32_t v) {
   if (a <= 10) return "1:1";
   if (a >= 1000) return "---";
   if (v > 0) return RatioSide(v) + ":1";
-  return "1:" + RatioSide(a);
+  return Prefixed("1:", RatioSide(a));
 }
 
 std::string FormatClockTime(int32_t v) {
@@ -135,7 +144,7 @@ std::string FormatVolume(int32_t v) {
     return d;
   }
   if (v <= 0) return "0";
-  return "." + PadTo(Digits(v), 3, '0');
+  return Prefixed(".", PadTo(Digits(v), 3, '0'));
 }
 
 std::string FormatMinuteVolume(int32_t v) {
