@@ -1,6 +1,7 @@
 #pragma once
-// Virtual time for the tone thread: the test moves time, the recorder consumes the samples
-// of that time, and the thread reacts to each play end and time-out before time moves on.
+// Virtual time for the tone thread, for tests and the headless harness: the caller moves time,
+// the recorder consumes the samples of that time, and the thread reacts to each play end and
+// time-out before time moves on. The caller must not advance the recorder itself.
 
 #include <atomic>
 #include <condition_variable>
@@ -11,7 +12,7 @@
 #include "platform/audio/RecorderWaveOut.h"
 #include "simdevice/BeeperClock.h"
 
-namespace simdevice::testing {
+namespace simdevice {
 
 class TVirtualBeeperClock final : public TBeeperClock {
  public:
@@ -49,4 +50,4 @@ class TVirtualBeeperClock final : public TBeeperClock {
   int64_t deadline_ = -1;
 };
 
-}  // namespace simdevice::testing
+}  // namespace simdevice

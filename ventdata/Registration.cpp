@@ -5,6 +5,7 @@
 
 #include "model/VentEnums.h"
 #include "platform/core/ClassRegistry.h"
+#include "values/PublishedProperties.h"
 #include "values/Registration.h"
 #include "ventdata/OrvanaLogger.h"
 #include "ventdata/TrendCursorValue.h"
@@ -32,25 +33,11 @@ std::vector<std::string> ToVector(const Names& names) {
   return std::vector<std::string>(names.begin(), names.end());
 }
 
-std::vector<std::string> FormatNames() {
-  std::vector<std::string> names;
-  for (int i = 0; i < values::kIntValueFormatCount; ++i)
-    names.emplace_back(values::IntValueFormatName(static_cast<values::TIntValueFormat>(i)));
-  return names;
-}
-
-std::vector<std::string> DeltaNames() {
-  std::vector<std::string> names;
-  for (int i = 0; i < values::kIntValueDeltaCount; ++i)
-    names.emplace_back(values::IntValueDeltaName(static_cast<values::TIntValueDelta>(i)));
-  return names;
-}
-
 // AsInteger through the virtual getter and setter, Format and OnFormat.
 template <class T>
 platform::TClassBuilder<T>& NumberProperties(platform::TClassBuilder<T>& b) {
   return b.Integer("AsInteger", [](T& v) { return v.GetAsInteger(); }, [](T& v, int32_t x) { v.SetAsInteger(x); })
-      .template Enum<values::TIntValueFormat>("Format", &T::Format, &T::SetFormat, FormatNames(),
+      .template Enum<values::TIntValueFormat>("Format", &T::Format, &T::SetFormat, values::FormatNames(),
                                               values::vfmtCustom)
       .Event("OnFormat", &values::TCustomIntValue::OnFormat);
 }
@@ -78,18 +65,8 @@ platform::TClassBuilder<T>& LimitRefProperties(platform::TClassBuilder<T>& b) {
 // Every property of an input value, then AutoClip.
 template <class T>
 platform::TClassBuilder<T>& InputProperties(platform::TClassBuilder<T>& b) {
-  NumberProperties(b)
-      .Integer("IntMin", [](T& v) { return v.GetIntMin(); }, [](T& v, int32_t x) { v.SetIntMin(x); }, 0)
-      .Integer("IntMax", [](T& v) { return v.GetIntMax(); }, [](T& v, int32_t x) { v.SetIntMax(x); }, 1000000000);
-  LimitRefProperties(b);
-  SymbolProperties(b)
-      .template Enum<values::TIntValueDelta>("Delta", &T::Delta, &T::SetDelta, DeltaNames(), values::vdCustom)
-      .template Component<TValue>("DependentValue", &T::DependentValue, &T::SetDependentValue)
-      .Event("OnGetDelta", &values::TCustomInputValue::OnGetDelta)
-      .Event("OnGetLimits", &values::TCustomInputValue::OnGetLimits)
-      .Integer("IntDefault", [](T& v) { return v.GetIntDefault(); }, [](T& v, int32_t x) { v.SetIntDefault(x); }, 0)
-      .Event("OnCalcDependentValue", &values::TCustomInputValue::OnCalcDependentValue)
-      .Boolean("AutoClip", &T::AutoClip, &T::SetAutoClip, false);
+  values::PublishIntProperties(b);
+  values::PublishInputProperties(b).Boolean("AutoClip", &T::AutoClip, &T::SetAutoClip, false);
   return b;
 }
 

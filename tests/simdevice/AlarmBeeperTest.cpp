@@ -8,14 +8,14 @@
 
 #include "platform/audio/Playback.h"
 #include "platform/audio/RecorderWaveOut.h"
-#include "tests/simdevice/VirtualBeeperClock.h"
+#include "simdevice/VirtualBeeperClock.h"
 
 namespace simdevice {
 namespace {
 
 using platform::RecorderWaveOut;
 using Kind = RecorderWaveOut::EventKind;
-using testing::TVirtualBeeperClock;
+
 
 constexpr size_t kLowBytes = 53564, kMediumBytes = 57750, kHighBytes = 48033;
 
