@@ -1,6 +1,7 @@
 #include "ventdata/VentAlarmValue.h"
 
 #include "simdevice/AlarmBeeper.h"
+#include "simdevice/VirtualBeeperClock.h"
 #include "tests/ventdata/VentDataFixture.h"
 
 namespace ventdata {
@@ -144,6 +145,59 @@ TEST_F(AlarmValue, StandbyWarningFromTheRunningModel) {
   EXPECT_EQ(alarm->GetText(), "Standby activated !!!");
   Model().Warnings->SetBits(0x100000, false);
   EXPECT_EQ(alarm->GetText(), "");
+}
+
+// From the model's message sets to the sound: the alarm value switches the levels and the
+// tone thread plays the highest one.
+class AlarmTones : public testing::VentDataTest {
+ protected:
+  static simdevice::TVirtualBeeperClock*& Clock() {
+    static simdevice::TVirtualBeeperClock* clock = nullptr;
+    return clock;
+  }
+  static platform::RecorderWaveOut*& Recorder() {
+    static platform::RecorderWaveOut* recorder = nullptr;
+    return recorder;
+  }
+  static simdevice::TBeeperOutput VirtualOutput() {
+    auto recorder = std::make_unique<platform::RecorderWaveOut>();
+    auto clock = std::make_unique<simdevice::TVirtualBeeperClock>(*recorder);
+    Recorder() = recorder.get();
+    Clock() = clock.get();
+    return {std::move(recorder), std::move(clock)};
+  }
+  void SetUp() override {
+    VentDataTest::SetUp();
+    simdevice::SetAlarmBeeperOutputFactory(&VirtualOutput);
+    alarm = platform::CreateUnowned<TVentAlarmValue>();
+    Clock()->Settle();
+  }
+  void TearDown() override {
+    alarm.reset();
+    VentDataTest::TearDown();
+  }
+  std::vector<size_t> PlayedSizes() {
+    std::vector<size_t> sizes;
+    for (const auto& e : Recorder()->Events())
+      if (e.kind == platform::RecorderWaveOut::EventKind::Play) sizes.push_back(e.bytes);
+    return sizes;
+  }
+  platform::TOwned<TVentAlarmValue> alarm;
+};
+
+TEST_F(AlarmTones, TheHighestPresentSetSounds) {
+  Model().Advisories->SetValue(0x20);
+  Clock()->Settle();
+  Clock()->Advance(1000);
+  Model().Warnings->SetValue(0x2000);  // while the low sequence plays: the warning follows it
+  Clock()->Settle();
+  Clock()->Advance(6000);
+  EXPECT_EQ(PlayedSizes(), (std::vector<size_t>{53564, 48033}));
+  Model().Warnings->SetValue(0);
+  Model().Advisories->SetValue(0);
+  Clock()->Settle();
+  Clock()->Advance(30000);
+  EXPECT_EQ(PlayedSizes(), (std::vector<size_t>{53564, 48033})) << "no level: no more tones";
 }
 
 }  // namespace
