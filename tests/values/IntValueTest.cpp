@@ -23,7 +23,7 @@ TEST_F(IntValues, NoValueShowsDashesAndOnFormatMayReplaceThem) {
   EXPECT_EQ(v->GetText(), "--") << "whatever the format";
   v->SetAsInteger(1245);
   EXPECT_EQ(v->GetText(), "1.24") << "other numbers follow the format";
-  v->SetOnFormat([](int32_t x, std::string& s) { s = "#" + std::to_string(x); });
+  v->SetOnFormat([](int32_t x, std::string& s) { s = std::to_string(x).insert(0, 1, '#'); });
   EXPECT_EQ(v->Format(), vfmtCustom);
   EXPECT_EQ(v->GetText(), "#1245");
   v->SetEnabled(false);

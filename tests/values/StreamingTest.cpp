@@ -39,15 +39,15 @@ TEST_F(Streaming, StringsKeepEveryByteWithShortAndLongLengths) {
   const auto strings = platform::WriteDefinedProperty(lines, "Strings");
   ASSERT_TRUE(strings.has_value());
   const std::vector<uint8_t>& b = strings->Bytes;
-  std::vector<uint8_t> expected = {1, 6, static_cast<uint8_t>(utf8.size())};
-  expected.insert(expected.end(), utf8.begin(), utf8.end());
-  expected.push_back(6);
-  expected.push_back(255);
-  expected.insert(expected.end(), 255, 'a');
-  expected.insert(expected.end(), {12, 0, 1, 0, 0});
-  expected.insert(expected.end(), 256, 'b');
-  expected.push_back(0);
-  EXPECT_EQ(b, expected);
+  std::string expected = std::string("\x01\x06", 2);
+  expected.push_back(static_cast<char>(utf8.size()));
+  expected.append(utf8);
+  expected.append("\x06\xFF", 2);
+  expected.append(255, 'a');
+  expected.append(std::string("\x0C\x00\x01\x00\x00", 5));
+  expected.append(256, 'b');
+  expected.push_back('\0');
+  EXPECT_EQ(std::string(b.begin(), b.end()), expected);
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ class ConfigLookups : public ValueTest {
     ValueTest::SetUp();
     for (int i = 0; i < 6; ++i) {
       auto* v = platform::Create<TIntValue>(root.get());
-      v->SetSymbolShort("v" + std::to_string(i));
+      v->SetSymbolShort(std::string(1, 'v').append(std::to_string(i)));
       v->SetValueSet(set.get());
       members.push_back(v);
     }
