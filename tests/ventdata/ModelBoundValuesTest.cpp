@@ -1,6 +1,7 @@
 #include "ventdata/VentModelBoundValues.h"
 
 #include "tests/ventdata/VentDataFixture.h"
+#include "values/ValueStack.h"
 
 namespace ventdata {
 namespace {
@@ -40,6 +41,31 @@ TEST_F(ModelBoundValues, ConfirmedEditWithTheSameNumberAnnouncesNoValueChange) {
   value->BeginEdit();
   value->ConfirmEdit();
   for (const auto& e : log.entries) EXPECT_FALSE(e.events.Has(veValue));
+}
+
+// The knob edits the value's own edit value; only the confirm hands the number to the model.
+TEST_F(ModelBoundValues, EditCycleOnTheStackWritesTheModelOnConfirm) {
+  auto value = platform::CreateUnowned<TVentSettingValue>();
+  value->SetVentSetting(VS_PEEP);
+  value->SetRange(0, 35);
+  value->SetStyles({values::vsIncrement});
+  const int32_t before = Model().GetSetting(VS_PEEP);
+  TEventLog log;
+  value->OnChange = log.Handler();
+  value->EditAt(3);
+  ASSERT_TRUE(value->IsEditing());
+  values::ValueStack().StepTop(-2);  // two steps clockwise raise it
+  EXPECT_EQ(value->GetEditValue(), before + 2);
+  EXPECT_EQ(Model().GetSetting(VS_PEEP), before) << "not before the confirm";
+  for (const auto& e : log.entries) EXPECT_FALSE(e.events.Has(veValue));
+  log.Clear();
+  EXPECT_TRUE(value->ConfirmViaStack());
+  EXPECT_EQ(Model().GetSetting(VS_PEEP), before + 2);
+  int valueEvents = 0;
+  for (const auto& e : log.entries) valueEvents += e.events.Has(veValue);
+  EXPECT_EQ(valueEvents, 1) << "announced once, by the model's callback";
+  EXPECT_FALSE(value->IsEditing());
+  value->OnChange = nullptr;
 }
 
 TEST_F(ModelBoundValues, ModelCouplingIsAnnouncedByEveryBoundValue) {
