@@ -242,13 +242,18 @@ void TDesktop::PaintAbove(TControl& c, const TRect& clip) {
       after = true;
       continue;
     }
-    if (after) PaintTree(*t, clip);
+    if (after && IsTopLevel(t)) PaintTree(*t, clip);
   }
   PaintHint(clip);
 }
 
+bool TDesktop::IsTopLevel(const TWinControl* w) const {
+  return std::find(FTopLevels.begin(), FTopLevels.end(), w) != FTopLevels.end();
+}
+
 void TDesktop::PaintRect(const TRect& r) {
-  for (TWinControl* t : std::vector<TWinControl*>(FTopLevels)) PaintTree(*t, r);
+  for (TWinControl* t : std::vector<TWinControl*>(FTopLevels))
+    if (IsTopLevel(t)) PaintTree(*t, r);
   PaintHint(r);
 }
 

@@ -117,6 +117,7 @@ class TDesktop final : public ILoopHooks {
     TRect rect;
   };
 
+  bool IsTopLevel(const TWinControl* w) const;
   void AddDirty(const TRect& r);
   void PaintRect(const TRect& r);
   void PaintTree(TWinControl& w, const TRect& clip);

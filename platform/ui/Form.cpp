@@ -69,8 +69,6 @@ void TCustomForm::Paint() {
 }
 
 void TCustomForm::ApplyPosition() {
-  if (FPositioned) return;
-  FPositioned = true;
   int32_t areaW = ScreenExists() ? Screen().Width() : 1024;
   int32_t areaH = ScreenExists() ? Screen().Height() : 768;
   int32_t originX = 0, originY = 0;

@@ -62,7 +62,7 @@ class TCustomForm : public TCustomControl {
   virtual void DoCreate();
   virtual void DoShow();
   virtual void DoHide();
-  // Places a form with a centring Position when it is first shown.
+  // Places a form with a centring Position each time it is shown.
   void ApplyPosition();
 
  private:
@@ -73,7 +73,6 @@ class TCustomForm : public TCustomControl {
   bool FOldCreateOrder = false;
   int32_t FPixelsPerInch = 96;
   int32_t FTextHeight = 13;
-  bool FPositioned = false;
   bool FWasShowing = false;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/ui/DataModule.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/GroupBox.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -137,6 +138,8 @@ void RegisterStandardControls() {
                          TPanelBevel::bvRaised)
       .Integer("BevelWidth", &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth, 1)
       .Integer("BorderWidth", &TCustomPanel::BorderWidth, &TCustomPanel::SetBorderWidth, 0);
+  RegisterClass<TCustomGroupBox, TCustomControl>("TCustomGroupBox");
+  RegisterClass<TGroupBox, TCustomGroupBox>("TGroupBox");
   RegisterClass<TCustomLabel, TGraphicControl>("TCustomLabel");
   RegisterClass<TLabel, TCustomLabel>("TLabel")
       .Enum<TAlignment>("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment, kAlignments,

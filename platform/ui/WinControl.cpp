@@ -89,6 +89,12 @@ void TWinControl::Broadcast(TMessage& m) {
   }
 }
 
+void TWinControl::ForEachChild(const std::function<void(TControl&)>& f) {
+  const std::vector<TControl*> children = FControls;
+  for (TControl* c : children)
+    if (std::find(FControls.begin(), FControls.end(), c) != FControls.end()) f(*c);
+}
+
 bool TWinControl::IsControlMouseMsg(TMessage& m) {
   TControl* target = nullptr;
   TDesktop* d = CurrentDesktop();
@@ -171,14 +177,12 @@ void TWinControl::PaintWindow(TCanvas& canvas) {
 
 void TWinControl::ColorChanged() {
   TControl::ColorChanged();
-  TMessage m{CM_PARENTCOLORCHANGED, 0, 0, 0};
-  for (TControl* c : std::vector<TControl*>(FControls)) c->WndProc(m);
+  ForEachChild([](TControl& c) { c.Perform(CM_PARENTCOLORCHANGED); });
 }
 
 void TWinControl::FontChanged() {
   TControl::FontChanged();
-  TMessage m{CM_PARENTFONTCHANGED, 0, 0, 0};
-  for (TControl* c : std::vector<TControl*>(FControls)) c->WndProc(m);
+  ForEachChild([](TControl& c) { c.Perform(CM_PARENTFONTCHANGED); });
 }
 
 void TWinControl::EnabledChanged() {
@@ -190,10 +194,10 @@ void TWinControl::ShowingChanged() {}
 
 void TWinControl::BroadcastShowingChanged() {
   Perform(CM_SHOWINGCHANGED);
-  for (TControl* c : std::vector<TControl*>(FControls)) {
-    auto* w = dynamic_cast<TWinControl*>(c);
-    if (w && w->Visible() && w->Parent() == this) w->BroadcastShowingChanged();
-  }
+  ForEachChild([](TControl& c) {
+    auto* w = dynamic_cast<TWinControl*>(&c);
+    if (w && w->Visible()) w->BroadcastShowingChanged();
+  });
 }
 
 void TWinControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -211,6 +215,7 @@ void TWinControl::Realign() {
 void TWinControl::AlignControls(TRect& r) {
   auto place = [&](TAlign which) {
     for (TControl* c : std::vector<TControl*>(FControls)) {
+      if (std::find(FControls.begin(), FControls.end(), c) == FControls.end()) continue;
       if (c->Align() != which || !c->Visible()) continue;
       const int32_t w = c->Width(), h = c->Height();
       switch (which) {
@@ -247,7 +252,7 @@ void TWinControl::AlignControls(TRect& r) {
 
 void TWinControl::ChangeScale(int32_t m, int32_t d) {
   if (m == d || d == 0) return;
-  for (TControl* c : std::vector<TControl*>(FControls)) c->ChangeScale(m, d);
+  ForEachChild([m, d](TControl& c) { c.ChangeScale(m, d); });
   TControl::ChangeScale(m, d);
 }
 

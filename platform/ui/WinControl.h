@@ -3,6 +3,7 @@
 // routing (the window system delivers to the deepest window under the pointer, and the window
 // hands the message to its graphic child there), and takes keys and the wheel.
 
+#include <functional>
 #include <vector>
 
 #include "platform/ui/Control.h"
@@ -28,8 +29,10 @@ class TWinControl : public TControl {
   bool ContainsControl(const TControl& c) const;
   void BringToFront(TControl& child);
   void SendToBack(TControl& child);
-  // Sends the message to every child (in z-order).
+  // Sends the message to every child (in z-order) until one sets a result.
   void Broadcast(TMessage& message);
+  // Calls F for every child in z-order; children removed meanwhile are skipped.
+  void ForEachChild(const std::function<void(TControl&)>& f);
 
   void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
   // Lays out the aligned children.

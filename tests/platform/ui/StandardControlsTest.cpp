@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gfx/Canvas.h"
+#include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/SpeedButton.h"
@@ -122,6 +123,24 @@ TEST_F(Controls, PanelBevelAndLabelText) {
     for (int32_t x = l.Left(); x < l.Left() + l.Width(); ++x)
       if (h.Pixel(x, y) != l.Color()) ink = true;
   EXPECT_TRUE(ink);
+}
+
+TEST_F(Controls, GroupBoxFramesItsChildrenBelowItsCaption) {
+  TGroupBox& box = Create<TGroupBox>(static_cast<TComponent&>(*form));
+  box.SetBounds(10, 10, 80, 60);
+  box.SetColor(clWhite);
+  box.SetCaption("R");
+  box.SetParent(form);
+  TSpeedButton& inside = Create<TSpeedButton>(static_cast<TComponent&>(*form));
+  inside.SetBounds(10, 20, 20, 20);
+  inside.SetParent(&box);
+  inside.OnClick = [this](TObject*) { clicks.push_back(-1); };
+  h.Adopt(*form);
+  EXPECT_EQ(h.Pixel(10, 60), ColorToRGB(clBtnShadow));   // left edge of the frame
+  EXPECT_EQ(h.Pixel(11, 60), ColorToRGB(clBtnHighlight)); // the light line inside it
+  EXPECT_EQ(h.Pixel(11, 11), clWhite);                     // above the frame
+  h.Click(25, 35);
+  EXPECT_EQ(clicks, (std::vector<int32_t>{-1}));
 }
 
 }  // namespace
