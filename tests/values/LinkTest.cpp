@@ -142,6 +142,26 @@ TEST_F(Links, ALinkFreedDuringTheWalkIsNotCalled) {
   EXPECT_TRUE(r.heard.empty());
 }
 
+TEST_F(Links, ASetFreedByItsObserverTakesItsMemberWithItSafely) {
+  auto root = CreateUnowned<platform::TComponent>();
+  auto* set = platform::Create<TValueSet>(root.get());
+  auto* v = platform::Create<TIntValue>(root.get());
+  v->SetValueSet(set);
+  Recorder r;
+  bool armed = false;
+  set->OnChange = [&](TValue*, TValueEvents) {
+    if (armed) set->Free();
+  };
+  TValueLink own(r.Handler("own"));
+  own.SetValue(v);
+  r.Clear();
+  armed = true;
+  v->SetAsInteger(3);  // the set's observer frees the set, which frees v
+  EXPECT_TRUE(r.heard.empty()) << "v's own observers are not reached after it is gone";
+  EXPECT_EQ(own.Value(), nullptr);
+  EXPECT_EQ(root->ComponentCount(), 0);
+}
+
 TEST_F(Links, LoadedNotifierCallsSetsInNamingOrderThenOnLoaded) {
   auto notifier = CreateUnowned<TValuesLoaded>();
   auto s1 = CreateUnowned<TValueSet>();
