@@ -35,6 +35,8 @@ class TVentScaleValue : public values::TCustomIntValue {
   bool Frozen() const { return frozen_; }
   int32_t DisplayMultiplier() const { return displayMultiplier_; }
   int32_t DisplayDivisor() const { return displayDivisor_; }
+  void SetDisplayMultiplier(int32_t m) { displayMultiplier_ = m; }
+  void SetDisplayDivisor(int32_t d) { displayDivisor_ = d; }
   void SetDisplayScale(int32_t multiplier, int32_t divisor) {
     displayMultiplier_ = multiplier;
     displayDivisor_ = divisor;
