@@ -15,13 +15,12 @@ using namespace platform;
 
 THarness::THarness(int32_t screenWidth, int32_t screenHeight) : clock_(1000), clockScope_(clock_) {
   host_.SetScreenSize(screenWidth, screenHeight);
-  std::string error;
-  host_.Open(error);
   RegisterUiClasses();
-  CreateScreen();
-  desktop_ = &CreateDesktop(host_);
+  std::string error;
+  if (!windows_.Open(error)) throw std::runtime_error(error);
+  desktop_ = &windows_.Desktop();
   app_ = CreateUnowned<TApplication>();
-  app_->SetLoopHooks(desktop_);
+  windows_.Attach(*app_);
   app_->SetErrorBoxHook([this](const std::string& message) { errors_.push_back(message); });
   ownedAudio_ = std::make_unique<RecorderWaveOut>();
   audio_ = ownedAudio_.get();
@@ -29,8 +28,6 @@ THarness::THarness(int32_t screenWidth, int32_t screenHeight) : clock_(1000), cl
 
 THarness::~THarness() {
   app_.reset();  // frees every form it owns while the desktop still runs
-  FreeDesktop();
-  FreeScreen();
 }
 
 std::unique_ptr<WaveOut> THarness::TakeAudio() { return std::move(ownedAudio_); }

@@ -26,6 +26,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/WindowSystem.h"
 
 namespace testsupport {
 
@@ -111,6 +112,7 @@ class THarness {
   platform::TVirtualClock clock_;
   platform::TClockScope clockScope_;
   platform::HeadlessHost host_;
+  platform::TWindowSystem windows_{host_};
   platform::TDesktop* desktop_ = nullptr;
   platform::TOwned<platform::TApplication> app_;
   std::unique_ptr<platform::RecorderWaveOut> ownedAudio_;
