@@ -1,11 +1,12 @@
 #pragma once
-// Loads the real data module from its description, with the process-wide objects it needs
-// (the edit stack, the class registry), and frees them again.
+// Loads the real data module from its description (and, for device forms, a derived
+// description read over it), with the process-wide objects it needs, and frees them again.
 
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Component.h"
@@ -26,20 +27,21 @@ inline std::string ReadFormFile(const std::string& path) {
   return text.str();
 }
 
+inline const std::string& BaseModuleText() {
+  static const std::string text = ReadFormFile(KAVEO_FORMS_DIR "/dmVentValues.txt");
+  return text;
+}
+
 class TDmFixture {
  public:
-  TDmFixture() {
+  // Creates the base module at once unless told otherwise.
+  explicit TDmFixture(bool createBase = true) {
     platform::RegisterUiClasses();
     values::RegisterComponents();
     ventdata::RegisterComponents();
     RegisterVentValuesModule();
     values::CreateValueStack();
-    static const std::string text = ReadFormFile(KAVEO_FORMS_DIR "/dmVentValues.txt");
-    platform::SetRootReader([](platform::TComponent& root) {
-      if (dynamic_cast<TdmVentValues*>(&root))
-        platform::ReadComponentText(root, text, "TdmVentValues");
-    });
-    module_ = platform::CreateUnowned<TdmVentValues>();
+    if (createBase) CreateModule<TdmVentValues>();
   }
   ~TDmFixture() {
     module_.reset();
@@ -49,10 +51,29 @@ class TDmFixture {
   TDmFixture(const TDmFixture&) = delete;
   TDmFixture& operator=(const TDmFixture&) = delete;
 
+  // Makes a module of class T from the base description and, when given, a derived one.
+  template <class T>
+  T& CreateModule(std::string derivedText = {}, std::string derivedClass = {}) {
+    derivedText_ = std::move(derivedText);
+    derivedClass_ = std::move(derivedClass);
+    platform::SetRootReader([this](platform::TComponent& root) {
+      if (!dynamic_cast<TdmVentValues*>(&root)) return;
+      std::vector<platform::TFormSource> levels{{"TdmVentValues", BaseModuleText()}};
+      if (!derivedText_.empty()) levels.push_back({derivedClass_, derivedText_});
+      platform::ReadComponentTexts(root, levels);
+    });
+    auto made = platform::CreateUnowned<T>();
+    T& ref = *made;
+    module_.reset(made.release());
+    return ref;
+  }
+
   TdmVentValues& Module() { return *module_; }
 
  private:
   platform::TOwned<TdmVentValues> module_;
+  std::string derivedText_;
+  std::string derivedClass_;
 };
 
 }  // namespace ventdata::testing

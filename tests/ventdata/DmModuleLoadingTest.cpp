@@ -1,0 +1,141 @@
+// The loading order of the data module, a derived description read over the base one, and
+// the hand-over to the weaning-session logger.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/VentModel.h"
+#include "tests/ventdata/DmModuleFixture.h"
+#include "ventdata/OrvanaLogger.h"
+
+namespace ventdata {
+namespace {
+
+using values::TValue;
+using values::TValueEvents;
+
+// Records when the module's handlers run, then runs them.
+class TProbeVentValues : public TdmVentValues {
+ public:
+  using TdmVentValues::TdmVentValues;
+
+  struct Call {
+    uint32_t events;
+    bool moduleLoading;
+    bool valueLoading;
+    int32_t startVT;  // the computed start VT at that moment
+  };
+  std::vector<Call> modeCalls;
+  int creates = 0;
+  int modeCallsAtCreate = -1;
+  int pmaxCalls = 0;
+  bool pmaxSawFullAnnouncement = false;
+
+  void ProbeVentModeChange(TValue* sender, TValueEvents events) {
+    modeCalls.push_back(
+        {events.Bits(), IsLoading(), VS_VentMode->IsLoading(), strt_VT->AsInteger()});
+    VS_VentModeChange(sender, events);
+  }
+  void ProbeCreate(platform::TObject* sender) {
+    ++creates;
+    modeCallsAtCreate = static_cast<int>(modeCalls.size());
+    DataModuleCreate(sender);
+  }
+  void ProbePMAXChange(TValue* sender, TValueEvents events) {
+    ++pmaxCalls;
+    if (events == values::veAll) pmaxSawFullAnnouncement = true;
+    VS_PMAXChange(sender, events);
+  }
+};
+
+void RegisterProbe() {
+  platform::RegisterClass<TProbeVentValues, TdmVentValues>("TProbeVentValues")
+      .Handler("VS_VentModeChange", &TProbeVentValues::ProbeVentModeChange)
+      .Handler("DataModuleCreate", &TProbeVentValues::ProbeCreate)
+      .Handler("VS_PMAXChange", &TProbeVentValues::ProbePMAXChange);
+}
+
+TEST(DmModuleLoading, HandlersFirstRunInTheFullAnnouncementAfterTheStartSettings) {
+  testing::TDmFixture f(false);
+  RegisterProbe();
+  TProbeVentValues& d = f.CreateModule<TProbeVentValues>();
+  ASSERT_FALSE(d.modeCalls.empty());
+  // The first run is the loaded-notifier's full announcement: nothing is loading any more,
+  // and the start settings were already computed by the module's own loaded step.
+  EXPECT_EQ(d.modeCalls.front().events, values::veAll.Bits());
+  for (const auto& c : d.modeCalls) {
+    EXPECT_FALSE(c.moduleLoading);
+    EXPECT_FALSE(c.valueLoading);
+  }
+  EXPECT_EQ(d.modeCalls.front().startVT, 520);
+  // The create handler comes last, once, after every announcement.
+  EXPECT_EQ(d.creates, 1);
+  EXPECT_EQ(d.modeCallsAtCreate, static_cast<int>(d.modeCalls.size()));
+}
+
+TEST(DmModuleLoading, ModelBoundValuesLeaveTheirStoredNumbersOnlyWhereTheRulesPutThem) {
+  testing::TDmFixture f;
+  // The stored 1 of the pressure-limit switch went to the first flag while it was read; the
+  // transfer then gave the switch the start value 0.
+  EXPECT_FALSE(VentModel->GetFlag(TVentFlags::VF_PRESSURELIMITED));
+  EXPECT_EQ(f.Module().VF_PRESSURELIMITED->AsInteger(), 0);
+  EXPECT_EQ(VentModel->VentMode, 1);
+}
+
+TEST(DmModuleLoading, ADerivedDescriptionIsReadOverTheBase) {
+  const std::string derived =
+      "inherited dmQ7Values: TProbeVentValues\n"
+      "  inherited vsUnits: TValueSet\n"
+      "    inherited Unit_O2: TStringsValue\n"
+      "      Strings.Strings = (\n"
+      "        'Vol%')\n"
+      "    end\n"
+      "  end\n"
+      "  inherited vsVentSettings: TVentSettingValues\n"
+      "    inherited VS_TubusID: TVentSettingValue\n"
+      "      Names.Strings = (\n"
+      "        'ID')\n"
+      "    end\n"
+      "  end\n"
+      "end\n";
+  testing::TDmFixture f(false);
+  RegisterProbe();
+  TProbeVentValues& d = f.CreateModule<TProbeVentValues>(derived, "TProbeVentValues");
+  EXPECT_EQ(d.Name(), "dmQ7Values");
+  EXPECT_EQ(d.Unit_O2->GetText(), "Vol%");
+  EXPECT_EQ(d.VS_TubusID->GetSymbolShort(), "ID");
+  EXPECT_EQ(d.VS_VT->AsInteger(), 520);  // everything else as in the base
+  // The base description's handler name reaches the derived module's method (the full
+  // announcement among its calls); the creation runs once after both descriptions.
+  EXPECT_TRUE(d.pmaxSawFullAnnouncement);
+  const int calls = d.pmaxCalls;
+  d.VS_PMAX->SetAsInteger(30);
+  EXPECT_EQ(d.pmaxCalls, calls + 1);
+  EXPECT_EQ(d.creates, 1);
+}
+
+TEST(DmModuleLoading, CreationHandsElevenValuesToTheWeaningLogger) {
+  CreateOrvanaLogger();
+  {
+    testing::TDmFixture f;
+    TdmVentValues& d = f.Module();
+    using R = TOrvanaLogger;
+    const std::pair<R::TRef, TValue*> refs[] = {
+        {R::OVDiagnosis, d.MON_OV_Diagnosis}, {R::OVPhase, d.MON_OV_Phase},
+        {R::OVDuration, d.MON_OV_Duration},   {R::OVfpn, d.MON_OV_fpn},
+        {R::OVVT, d.MON_OV_VT},               {R::OVetCO2, d.MON_OV_etCO2},
+        {R::OVPasb, d.MON_OV_Pasb},           {R::MonPEEP, d.MON_PEEP},
+        {R::Monfspn, d.MON_fspn},             {R::MonVtASB, d.MON_VtASB},
+        {R::MonetCO2, d.MON_etCO2},
+    };
+    for (auto [r, v] : refs) EXPECT_EQ(OrvanaLogger->Ref(r), v) << v->Name();
+  }
+  // The module is gone: the logger keeps no reference to its values.
+  EXPECT_EQ(OrvanaLogger->Ref(TOrvanaLogger::MonPEEP), nullptr);
+  FreeOrvanaLogger();
+}
+
+}  // namespace
+}  // namespace ventdata
