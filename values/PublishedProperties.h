@@ -40,7 +40,9 @@ platform::TClassBuilder<T>& PublishIntProperties(platform::TClassBuilder<T>& b) 
               [](T& v, const std::string& s) { v.SetSymbolLong(s); })
       .template Component<TStringsValue>("UnitRef", [](T& v) { return v.GetUnitRef(); },
                                          [](T& v, TStringsValue* u) { v.SetUnitRef(u); })
-      .Event("OnFormat", &TCustomIntValue::OnFormat);
+      .template Event<TFormatIntEvent>(
+          "OnFormat", [](T& v, const TFormatIntEvent& f) { v.SetOnFormat(f); },
+          [](T& v) { return static_cast<bool>(v.OnFormat); });
 }
 
 // The properties an input value adds to the integer ones.
@@ -48,7 +50,9 @@ template <class T>
 platform::TClassBuilder<T>& PublishInputProperties(platform::TClassBuilder<T>& b) {
   return b.template Enum<TIntValueDelta>("Delta", &T::Delta, &T::SetDelta, DeltaNames(), vdCustom)
       .template Component<TValue>("DependentValue", &T::DependentValue, &T::SetDependentValue)
-      .Event("OnGetDelta", &TCustomInputValue::OnGetDelta)
+      .template Event<TGetIntDeltaEvent>(
+          "OnGetDelta", [](T& v, const TGetIntDeltaEvent& f) { v.SetOnGetDelta(f); },
+          [](T& v) { return static_cast<bool>(v.OnGetDelta); })
       .Event("OnGetLimits", &TCustomInputValue::OnGetLimits)
       .Integer("IntDefault", [](T& v) { return v.GetIntDefault(); }, [](T& v, int32_t x) { v.SetIntDefault(x); }, 0)
       .Event("OnCalcDependentValue", &TCustomInputValue::OnCalcDependentValue);

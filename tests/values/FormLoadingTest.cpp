@@ -103,6 +103,7 @@ object dmTest: TValuesTestRoot
       OnChange = ValueChanged
     end
     object VS_Noname: TIntValue
+      Format = vfmtVolume
       OnFormat = FormatP
       IntMin = 3
     end
@@ -140,6 +141,7 @@ TEST_F(FormLoading, PropertiesSetsAndHandlersAreRead) {
   EXPECT_EQ(p->GetText(), "20");
   EXPECT_EQ(noname->GetIntMin(), 3);
   EXPECT_EQ(noname->GetIntMax(), 0) << "an omitted IntMax reads as 0";
+  EXPECT_EQ(noname->Format(), vfmtCustom) << "assigning OnFormat selects the custom format";
   EXPECT_EQ(noname->GetText(), "P0");
   EXPECT_EQ(Find<TValueSet>(*root, "vsPlain")->Count(), 1);
 
