@@ -400,6 +400,17 @@ bool TDesktop::ProcessHostEvents(int32_t maxWaitMs) {
 }
 
 void TDesktop::EndTurn() {
+  // The host window shows while the main form does.
+  const bool shown = FMain && FMain->Visible();
+  if (shown != FWindowShown) {
+    FWindowShown = shown;
+    if (shown) {
+      FHost.SetTitle(FMain->Caption());
+      PaintPending();
+      Present();
+    }
+    FHost.ShowWindow(shown);
+  }
   UpdateHover();
   UpdateCursor();
   UpdateHint();

@@ -146,6 +146,7 @@ class TDesktop final : public ILoopHooks {
   std::vector<TWinControl*> FTopLevels;
   TWinControl* FMain = nullptr;
   int32_t FWindowX = 0, FWindowY = 0, FWindowW = 0, FWindowH = 0;
+  bool FWindowShown = false;
 
   std::vector<TRect> FDirty;
   std::vector<DirectDraw> FDirect;

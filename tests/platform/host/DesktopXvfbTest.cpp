@@ -48,7 +48,6 @@ TEST(DesktopXvfb, FormPaintedThroughTheDesktopReachesTheScreen) {
     form.Show();
     EXPECT_EQ(form.Left(), 540);
     EXPECT_EQ(form.Top(), 462);
-    host->ShowWindow(true);
     uint32_t back = 0, red = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
       app->ProcessOneTurn();

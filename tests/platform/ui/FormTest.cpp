@@ -23,6 +23,12 @@ TEST(Forms, MainFormCentredOnALargerScreenThenFilledToIt) {
   int32_t x, y, w, hgt;
   h.Host().WindowBounds(x, y, w, hgt);
   EXPECT_EQ((std::vector<int32_t>{x, y, w, hgt}), (std::vector<int32_t>{128, 128, 1024, 768}));
+  EXPECT_TRUE(h.Host().Visible());  // the window shows with its main form
+  form.Hide();
+  h.Turn();
+  EXPECT_FALSE(h.Host().Visible());
+  form.Show();
+  h.Turn();
   // What the main window does on a larger screen: take it whole, layout moved to the middle.
   TPanel& panel = Create<TPanel>(static_cast<TComponent&>(form));
   panel.SetBounds(0, 0, 100, 50);
