@@ -52,6 +52,16 @@ void TBitmap::Assign(const TBitmap& other) {
   transparentColor_ = other.transparentColor_;
 }
 
+void TBitmap::Assign(const TPersistent& source) {
+  if (const auto* g = dynamic_cast<const TGraphic*>(&source)) {
+    if (const TBitmap* b = g->AsBitmap()) {
+      Assign(*b);
+      return;
+    }
+  }
+  TPersistent::Assign(source);
+}
+
 void TBitmap::SetSize(int32_t width, int32_t height) {
   width = std::max(width, 0);
   height = std::max(height, 0);

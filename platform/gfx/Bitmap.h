@@ -21,9 +21,10 @@ enum class TTransparentMode : uint8_t {
 
 class TBitmap final : public TGraphic {
  public:
-  // Sizes beyond this (either side, or 2^26 pixels in all) are refused.
-  static constexpr int32_t kMaxSide = 32768;
-  static constexpr int64_t kMaxPixels = int64_t{1} << 26;
+  // Sizes beyond this (either side, or 2^24 pixels = 64 MiB in all) are refused; the screen
+  // itself is 1024 x 768.
+  static constexpr int32_t kMaxSide = 16384;
+  static constexpr int64_t kMaxPixels = int64_t{1} << 24;
 
   TBitmap();
   TBitmap(int32_t width, int32_t height);
@@ -33,6 +34,8 @@ class TBitmap final : public TGraphic {
 
   // Pixels and transparency settings; the canvas state stays.
   void Assign(const TBitmap& other);
+  // A bitmap as above; another graphic (a JPEG picture) gives its pixels.
+  void Assign(const TPersistent& source) override;
 
   int32_t Width() const override { return width_; }
   int32_t Height() const override { return height_; }

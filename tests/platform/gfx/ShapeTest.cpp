@@ -193,3 +193,19 @@ TEST(Shape, HugeShapesAreClippedWithoutWalkingTheirWholeSize) {
   EXPECT_EQ(g.At(5, 2), clBlack);
   EXPECT_TRUE(g.SentinelIntact());
 }
+
+TEST(Shape, DialRingIsOpenAtTheBottom) {
+  // The rotary key's three-quarter ring: from the radial through the bottom-right corner
+  // counter-clockwise to the radial through the bottom-left corner.
+  GridCanvas g(80, 80);
+  PenAndBrush(g.C());
+  g.C().Pie(8, 9, 69, 70, 69, 70, 8, 70);
+  EXPECT_TRUE(g.SentinelIntact());
+  EXPECT_EQ(g.At(38, 9), clBlack);   // the arc at the top
+  EXPECT_EQ(g.At(38, 20), clRed);    // inside, above the centre
+  EXPECT_EQ(g.At(10, 40), clRed);    // left
+  EXPECT_EQ(g.At(66, 40), clRed);    // right
+  EXPECT_EQ(g.At(38, 66), kPaper);   // the open quarter at the bottom
+  EXPECT_EQ(g.At(38, 69), kPaper);
+  for (int x = 0; x < 80; ++x) EXPECT_EQ(g.At(x, 75), kPaper);
+}
