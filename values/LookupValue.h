@@ -37,12 +37,15 @@ class TCustomLookupValue : public TValue {
   bool CancelViaStack() override;
   bool ConfirmViaStack() override;
   bool IsEditing() const override;
-  void AssignTo(platform::TPersistent& dest) const override;
 
   virtual void LookupChanged(TValue* sender, TValueEvents events);
   // Refuses the lookup itself and a value that would close a cycle of lookups.
   virtual void SetLookupValue(TValue* v);
   TValue* LookupValue() const { return link_->Value(); }
+
+ protected:
+  // Copies the reference kinds' own references after the base copy.
+  void AssignTo(platform::TPersistent& dest) const override;
 
  private:
   std::unique_ptr<TValueLink> link_;
@@ -64,6 +67,9 @@ class TStringsIndexRefValue : public TLookupValue {
   platform::TStrings& GetStrings() const override { return *strings_; }
   TStringListRTUTF8& Strings() { return *strings_; }
   void SetStrings(const platform::TStrings& lines);
+
+ protected:
+  // Copies the reference kinds' own references after the base copy.
   void AssignTo(platform::TPersistent& dest) const override;
 
  private:

@@ -17,16 +17,17 @@ class TCustomRefSetValue : public TCustomStringsValue {
   ~TCustomRefSetValue() override;
 
   platform::TStrings& GetStrings() const override;
-  void AssignTo(platform::TPersistent& dest) const override;
 
   virtual void SourceSetChanged(TValue* sender, TValueEvents events);
 
   int32_t NumHiddenItems() const { return numHiddenItems_; }
   void SetNumHiddenItems(int32_t n) { numHiddenItems_ = n; }
-  TCustomValueSet* SourceValueset() const { return sourceLink_->ValueSet(); }
+  TCustomValueSet* SourceValueset() const { return sourceLink_ ? sourceLink_->ValueSet() : nullptr; }
   void SetSourceValueset(TCustomValueSet* set) { sourceLink_->SetValueSet(set); }
 
  protected:
+  // Copies the reference kinds' own references after the base copy.
+  void AssignTo(platform::TPersistent& dest) const override;
   // Drops the source link first, so a dying value hears nothing more of its set.
   void ReleaseSourceLink() { sourceLink_.reset(); }
 
@@ -47,10 +48,13 @@ class TConfigLookupValue : public TCustomRefSetValue {
   void BeginUpdate() override;
   void EndUpdate() override;
   void SourceSetChanged(TValue* sender, TValueEvents events) override;
-  void AssignTo(platform::TPersistent& dest) const override;
 
   TCustomLookupValue* TargetValue() const;
   void SetTargetValue(TCustomLookupValue* target);
+
+ protected:
+  // Copies the reference kinds' own references after the base copy.
+  void AssignTo(platform::TPersistent& dest) const override;
 
  private:
   void TargetChanged(TValue* sender, TValueEvents events);
