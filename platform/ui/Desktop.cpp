@@ -210,11 +210,8 @@ void TDesktop::PaintTree(TWinControl& w, const TRect& clip) {
   std::vector<TControl*> children;
   children.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) children.push_back(w.Controls(i));
-  auto stillChild = [&](TControl* c) {
-    for (int i = 0; i < w.ControlCount(); ++i)
-      if (w.Controls(i) == c) return true;
-    return false;
-  };
+  const uint64_t version = w.ChildListVersion();
+  auto stillChild = [&](TControl* c) { return w.StillChild(c, version); };
   for (TControl* c : children)
     if (!dynamic_cast<TWinControl*>(c) && stillChild(c) && c->Visible()) PaintControl(*c, r);
   for (TControl* c : children)

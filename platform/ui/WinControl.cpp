@@ -25,7 +25,13 @@ TControl* TWinControl::Controls(int index) const {
   return FControls[static_cast<size_t>(index)];
 }
 
+bool TWinControl::StillChild(const TControl* c, uint64_t version) const {
+  if (version == FChildVersion) return true;
+  return std::find(FControls.begin(), FControls.end(), c) != FControls.end();
+}
+
 void TWinControl::InsertControl(TControl& c) {
+  ++FChildVersion;
   c.FParent = this;
   FControls.push_back(&c);
   if (c.FAlign != TAlign::alNone) Realign();
@@ -34,6 +40,7 @@ void TWinControl::InsertControl(TControl& c) {
 void TWinControl::RemoveControl(TControl& c) {
   auto it = std::find(FControls.begin(), FControls.end(), &c);
   if (it != FControls.end()) FControls.erase(it);
+  ++FChildVersion;
   c.FParent = nullptr;
   if (TDesktop* d = CurrentDesktop()) d->ControlHidden(c);
 }
@@ -82,8 +89,9 @@ TWinControl* TWinControl::WinControlAtPos(TPoint p, bool allowDisabled) const {
 void TWinControl::Broadcast(TMessage& m) {
   // A handler may add or remove children: walk a copy and skip the ones gone meanwhile.
   const std::vector<TControl*> children = FControls;
+  const uint64_t version = FChildVersion;
   for (TControl* c : children) {
-    if (std::find(FControls.begin(), FControls.end(), c) == FControls.end()) continue;
+    if (!StillChild(c, version)) continue;
     c->WndProc(m);
     if (m.Result != 0) return;
   }
@@ -91,8 +99,9 @@ void TWinControl::Broadcast(TMessage& m) {
 
 void TWinControl::ForEachChild(const std::function<void(TControl&)>& f) {
   const std::vector<TControl*> children = FControls;
+  const uint64_t version = FChildVersion;
   for (TControl* c : children)
-    if (std::find(FControls.begin(), FControls.end(), c) != FControls.end()) f(*c);
+    if (StillChild(c, version)) f(*c);
 }
 
 bool TWinControl::IsControlMouseMsg(TMessage& m) {

@@ -27,6 +27,10 @@ class TWinControl : public TControl {
   // The topmost visible windowed child at a client point; disabled ones only when allowed.
   TWinControl* WinControlAtPos(TPoint p, bool allowDisabled) const;
   bool ContainsControl(const TControl& c) const;
+  // Changes whenever a child joins or leaves, so a walk over a copy can tell it is still true.
+  uint64_t ChildListVersion() const { return FChildVersion; }
+  // Whether c is still a direct child (cheap when the list did not change since Version).
+  bool StillChild(const TControl* c, uint64_t version) const;
   void BringToFront(TControl& child);
   void SendToBack(TControl& child);
   // Sends the message to every child (in z-order) until one sets a result.
@@ -72,6 +76,7 @@ class TWinControl : public TControl {
 
   std::vector<TControl*> FControls;  // borrowed: the owner frees, a child unlinks itself
   bool FAligning = false;
+  uint64_t FChildVersion = 0;
 };
 
 }  // namespace platform
