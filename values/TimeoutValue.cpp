@@ -23,10 +23,11 @@ TCustomTimerValue::~TCustomTimerValue() { StopTimer(); }
 
 void TCustomTimerValue::StartTimer() {
   if (IsRegistered(this)) return;
-  if (!gRegistered) gRegistered = new std::vector<TCustomTimerValue*>();
-  gRegistered->push_back(this);
+  // The timer first: without a loop to run it, the value stays unregistered.
   if (gTimerId == 0)
     gTimerId = platform::SetTimer(0, kPeriodMs, [](platform::TTimerId, uint32_t tick) { TimerProc(tick); });
+  if (!gRegistered) gRegistered = new std::vector<TCustomTimerValue*>();
+  gRegistered->push_back(this);
 }
 
 void TCustomTimerValue::StopTimer() {
