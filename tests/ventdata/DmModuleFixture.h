@@ -68,6 +68,13 @@ class TDmFixture {
     return ref;
   }
 
+  // Makes the base module from the program's embedded descriptions (the resource store).
+  TdmVentValues& CreateFromResources() {
+    platform::SetRootReader(nullptr);
+    module_ = platform::CreateUnowned<TdmVentValues>();
+    return *module_;
+  }
+
   TdmVentValues& Module() { return *module_; }
 
  private:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RegisterKaveoResources.h"
 #include "model/VentModel.h"
 #include "tests/ventdata/DmModuleFixture.h"
 #include "ventdata/OrvanaLogger.h"
@@ -114,6 +115,31 @@ TEST(DmModuleLoading, ADerivedDescriptionIsReadOverTheBase) {
   d.VS_PMAX->SetAsInteger(30);
   EXPECT_EQ(d.pmaxCalls, calls + 1);
   EXPECT_EQ(d.creates, 1);
+}
+
+TEST(DmModuleLoading, TheEmbeddedDescriptionIsTheOneTheProgramReads) {
+  RegisterKaveoResources();
+  testing::TDmFixture f(false);
+  TdmVentValues& d = f.CreateFromResources();
+  ASSERT_NE(d.VS_VT, nullptr);
+  EXPECT_EQ(d.VS_VT->AsInteger(), 520);
+  EXPECT_EQ(d.VA_MVHi->AsInteger(), 952);
+  EXPECT_EQ(d.vsStart->Count(), 81);
+}
+
+TEST(DmModuleLoading, TheSetsHoldTheTablesInOrder) {
+  testing::TDmFixture f;
+  TdmVentValues& d = f.Module();
+  const std::pair<values::TValueSet*, int> sets[] = {
+      {d.vsUnits, 26}, {d.vsVentLimits, 12}, {d.vsMonitoring, 39}, {d.vsVentFlags, 19},
+      {d.vsVentSettings, 37}, {d.vsStart, 81}, {d.vsSettingsHelp, 7},
+  };
+  for (auto [set, n] : sets) EXPECT_EQ(set->Count(), n) << set->Name();
+  EXPECT_EQ(d.vsStart->GetValue(0), d.strt_WeightA);
+  EXPECT_EQ(d.vsStart->GetValue(80), d.strt_HME);
+  EXPECT_EQ(d.vsVentSettings->GetValue(0), d.VS_ATC_ON);
+  EXPECT_EQ(d.vsVentSettings->GetValue(36), d.VS_InspApnoea);
+  EXPECT_EQ(d.vsMonitoring->GetValue(38), d.MON_NIF_);
 }
 
 TEST(DmModuleLoading, CreationHandsElevenValuesToTheWeaningLogger) {
