@@ -163,7 +163,8 @@ std::string QuoteFormString(std::string_view s) {
     } else {
       if (quoted) out += "'";
       quoted = false;
-      out += "#" + std::to_string(c);
+      out.push_back('#');
+      out.append(std::to_string(c));
     }
   }
   if (quoted) out += "'";

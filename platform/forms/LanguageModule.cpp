@@ -106,11 +106,14 @@ std::unique_ptr<TLanguageModule> TLanguageModule::Load(const std::string& path,
 }
 
 std::vector<uint8_t> BuildLanguageModule(const std::vector<TLanguageModule::Entry>& entries) {
+  size_t total = 12;
+  for (const TLanguageModule::Entry& e : entries) total += 6 + e.Name.size() + e.Bytes.size();
   std::vector<uint8_t> out;
+  out.reserve(total);
   auto u32 = [&out](uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
   };
-  out.insert(out.end(), kMagic, kMagic + 4);
+  for (char c : kMagic) out.push_back(static_cast<uint8_t>(c));
   u32(kVersion);
   u32(static_cast<uint32_t>(entries.size()));
   for (const TLanguageModule::Entry& e : entries) {
@@ -118,9 +121,9 @@ std::vector<uint8_t> BuildLanguageModule(const std::vector<TLanguageModule::Entr
       throw EInvalidOperation("Language module entry name must have 1 to 255 characters");
     out.push_back(static_cast<uint8_t>(e.Kind));
     out.push_back(static_cast<uint8_t>(e.Name.size()));
-    out.insert(out.end(), e.Name.begin(), e.Name.end());
+    for (char c : e.Name) out.push_back(static_cast<uint8_t>(c));
     u32(static_cast<uint32_t>(e.Bytes.size()));
-    out.insert(out.end(), e.Bytes.begin(), e.Bytes.end());
+    for (uint8_t b : e.Bytes) out.push_back(b);
   }
   return out;
 }

@@ -25,11 +25,18 @@ TEST(FormWriter, StringsAreWrittenAsAListOfShortAndLongStrings) {
   auto p = WriteDefinedProperty(list, "Strings");
   ASSERT_TRUE(p);
   EXPECT_FALSE(p->Binary);
-  std::vector<uint8_t> expected = {1, 6, 2, 'a', 'b', 6, 255};
-  expected.insert(expected.end(), 255, 'x');
-  expected.insert(expected.end(), {12, 0, 1, 0, 0});
-  expected.insert(expected.end(), 256, 'y');
-  expected.insert(expected.end(), {6, 7, '\\', 'u', 't', 'f', '8', 0xC3, 0xA4, 0});
+  std::vector<uint8_t> expected;
+  auto put = [&expected](std::initializer_list<int> bytes) {
+    for (int b : bytes) expected.push_back(static_cast<uint8_t>(b));
+  };
+  auto repeat = [&expected](size_t n, char c) {
+    for (size_t i = 0; i < n; ++i) expected.push_back(static_cast<uint8_t>(c));
+  };
+  put({1, 6, 2, 'a', 'b', 6, 255});
+  repeat(255, 'x');
+  put({12, 0, 1, 0, 0});
+  repeat(256, 'y');
+  put({6, 7, '\\', 'u', 't', 'f', '8', 0xC3, 0xA4, 0});
   EXPECT_EQ(p->Bytes, expected);
 }
 
