@@ -2,6 +2,8 @@
 // only the rules are pinned here, never pixel positions.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "GridCanvas.h"

@@ -209,3 +209,31 @@ TEST(Shape, DialRingIsOpenAtTheBottom) {
   EXPECT_EQ(g.At(38, 69), kPaper);
   for (int x = 0; x < 80; ++x) EXPECT_EQ(g.At(x, 75), kPaper);
 }
+
+TEST(Shape, ExtremeCoordinatesStayDefined) {
+  // Under the sanitizers any overflow here fails the test.
+  constexpr int32_t lo = -2147483647 - 1, hi = 2147483647;
+  GridCanvas g;
+  TCanvas& c = g.C();
+  PenAndBrush(c);
+  c.SetClipRect(Rect(0, 0, 10, 10));
+  c.Pen.Width = 1000;
+  c.MoveTo(lo, lo);
+  c.LineTo(hi, hi);
+  c.Pen.Width = 1;
+  const TPoint poly[] = {{lo, lo}, {hi, 5}, {lo, hi}};
+  c.Polygon(poly);
+  c.Pie(lo, lo, hi, hi, hi, 0, 0, lo);
+  c.Arc(lo, lo, hi, hi, lo, lo, lo, lo);
+  c.RoundRect(lo, lo, hi, hi, hi, hi);
+  c.Font.SetName("Kaveo Test Fixed");
+  c.Font.SetHeight(lo);
+  c.SetTextAlign(TA_RIGHT | TA_BOTTOM);
+  c.TextOut(lo, lo, "abc");
+  c.TextOut(hi, hi, "abc");
+  EXPECT_EQ(c.PenPos().Y, hi);
+  TBitmap small(3, 3);
+  c.StretchDraw(Rect(lo, lo, hi, hi), small);
+  c.CopyRect(Rect(lo, 0, hi, 1), small.Canvas(), Rect(0, 0, 3, 1));
+  EXPECT_TRUE(g.SentinelIntact());
+}
