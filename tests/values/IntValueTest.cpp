@@ -95,6 +95,20 @@ TEST_F(IntValues, LimitAndUnitReferencesTranslateTheirAnnouncements) {
   EXPECT_EQ(v->GetUnitRef(), unit.get());
 }
 
+TEST_F(IntValues, LimitReferencesToThemselvesOrEachOtherEndTheirAnnouncements) {
+  auto a = CreateUnowned<TIntValue>();
+  auto b = CreateUnowned<TIntValue>();
+  a->SetLimitHi(a.get());
+  a->SetLimitLo(b.get());
+  b->SetLimitHi(a.get());
+  Recorder r;
+  a->OnChange = r.Handler("a");
+  a->SetAsInteger(1);
+  a->SetSymbolShort("x");
+  EXPECT_EQ(r.Events(), (std::vector<uint32_t>{Bits({veValue, veText}), Bits({veRange}), Bits({veNames}),
+                                               Bits({veList})}));
+}
+
 TEST_F(IntValues, UnitTextAndSymbols) {
   auto v = CreateUnowned<TIntValue>();
   auto unit = CreateUnowned<TStringsValue>();

@@ -227,6 +227,25 @@ TEST_F(Lookups, IndexTextsFollowTheValueLookedUp) {
   EXPECT_EQ(l->GetEditText(), "on");
 }
 
+TEST_F(Lookups, AssignCopiesTheReferencesOfEachKind) {
+  auto target = CreateUnowned<TIntValue>();
+  auto src = CreateUnowned<TStringsIndexRefValue>();
+  src->SetLookupValue(target.get());
+  src->SetStrings(*Lines({"off", "on"}));
+  auto dst = CreateUnowned<TStringsIndexRefValue>();
+  dst->Assign(*src);
+  EXPECT_EQ(dst->LookupValue(), target.get());
+  EXPECT_EQ(dst->GetStrings().Count(), 2);
+  // A strings value copies the base part only, not its list.
+  auto s1 = CreateUnowned<TStringsValue>();
+  s1->SetStrings(*Lines({"a"}));
+  s1->SetSymbolShort("sym");
+  auto s2 = CreateUnowned<TStringsValue>();
+  s2->Assign(*s1);
+  EXPECT_EQ(s2->GetSymbolShort(), "sym");
+  EXPECT_EQ(s2->GetStrings().Count(), 0);
+}
+
 class ConfigLookups : public ValueTest {
  protected:
   void SetUp() override {
