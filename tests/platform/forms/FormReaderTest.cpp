@@ -241,6 +241,34 @@ end
                                              "Loaded self Device", "Loaded Inner", "Loaded After"}));
 }
 
+TEST_F(FormReaderTest, AnInlineRootIsChangedByTheDescriptionItSitsIn) {
+  TSelfReading::Text() = R"(
+object Frame: TSelfReading
+  object Inner: TThing
+    Size = 9
+    Caption = 'own'
+  end
+end
+)";
+  auto root = Read<TTestRoot>(R"(
+object Main: TTestRoot
+  inline Device: TSelfReading
+    inherited Inner: TThing
+      Size = 5
+    end
+  end
+end
+)", "TTestRoot");
+  auto* device = root->FindComponent("Device");
+  ASSERT_NE(device, nullptr);
+  EXPECT_TRUE(device->ComponentState() & csInline);
+  auto* inner = dynamic_cast<TThing*>(device->FindComponent("Inner"));
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->Size, 5);
+  EXPECT_EQ(inner->Caption, "own");
+  EXPECT_EQ(std::count(Log().begin(), Log().end(), "Loaded Inner"), 1);
+}
+
 struct BadForm {
   const char* name;
   const char* text;

@@ -131,6 +131,8 @@ class TSelfReading : public TComponent {
   using TComponent::TComponent;
   static std::string& Text();
   static std::string& ClassText();
+  // Like a frame, it owns the components of its description.
+  TComponent* GetChildOwner() override { return this; }
 
  protected:
   void AfterConstruction() override;
