@@ -152,6 +152,10 @@ void PaintSector(TCanvas& c, const Box64& box, int32_t x1, int32_t y1, int32_t x
   if (pie && withPen && !sector.full) {
     const int64_t cx = (box.l + box.r - 1) / 2, cy = (box.t + box.b - 1) / 2;
     const TPoint a = RadialEnd(box, x1, y1), e = RadialEnd(box, x2, y2);
+    // A wide pen's squares must not reach past the pie's bounds either.
+    TCanvasStateGuard keep(c);
+    c.IntersectClipRect(TRect{static_cast<int32_t>(box.l), static_cast<int32_t>(box.t), static_cast<int32_t>(box.r),
+                              static_cast<int32_t>(box.b)});
     DrawPenLine(c, cx, cy, a.X, a.Y, true);
     DrawPenLine(c, cx, cy, e.X, e.Y, true);
   }
