@@ -84,11 +84,16 @@ void TVentMonitorValueList::AddCursor(TTrendCursorValue& c) { AddOnce(trendCurso
 void TVentMonitorValueList::RemoveCursor(TTrendCursorValue& c) { RemoveFrom(trendCursors_, c); }
 
 void TVentMonitorValueList::TimeStampChanged(int32_t t) {
-  // Simulated time wraps at 32 bits: compare the unsigned difference.
+  // Simulated time wraps at 32 bits: compare the unsigned difference. Points taken together
+  // carry one wall-clock time.
+  bool first = true;
+  platform::TDateTime now = 0;
   while (static_cast<int32_t>(static_cast<uint32_t>(t) - static_cast<uint32_t>(lastTrendTime_)) >=
          kTrendPeriodMs) {
     lastTrendTime_ = static_cast<int32_t>(static_cast<uint32_t>(lastTrendTime_) + kTrendPeriodMs);
-    NewTrendSample();
+    if (first) now = platform::Now();
+    first = false;
+    NewTrendSample(now);
   }
   if (--breathCountdown_ <= 0) BreathSample();
 }
@@ -112,8 +117,8 @@ void TVentMonitorValueList::NotifyTrendCursors() {
     if (std::find(trendCursors_.begin(), trendCursors_.end(), c) != trendCursors_.end()) c->NotifyCursor();
 }
 
-void TVentMonitorValueList::NewTrendSample() {
-  newestTime_ = platform::Now();
+void TVentMonitorValueList::NewTrendSample(platform::TDateTime now) {
+  newestTime_ = now;
   const int32_t p = timeCursor_->GetEditValue();
   writeIndex_ = static_cast<uint16_t>((writeIndex_ + 1) & (kTrendRingSize - 1));
   cursorIndex_ = TrendRingAdd(writeIndex_, p);

@@ -51,7 +51,7 @@ class TVentMonitorValueList : public values::TIntValue {
   void TriggerCycleChanged(int32_t v);
 
  private:
-  void NewTrendSample();
+  void NewTrendSample(platform::TDateTime now);
   void BreathSample();
   void CursorChanged(values::TValue* sender, values::TValueEvents events);
   void NotifyTrendCursors();

@@ -73,6 +73,12 @@ TEST_F(TrendRecorder, TakesSeveralPointsAtOnceWhenTheModelTimeMovedOnFurther) {
   ov->SetAsInteger(123);
   ov->AddTrendRef();
   WatchPulses();
+  std::vector<platform::TDateTime> times;
+  values::TValueLink cursorLink([&](values::TValue* c, values::TValueEvents e) {
+    if (e.Has(values::veData)) times.push_back(c->GetDateTime());
+  });
+  cursorLink.SetValue(&Rec().TimeCursor());
+  times.clear();  // the attach announcement
   const int32_t t = Rec().LastTrendTime() + 63600 + 100;
   Model().Flags[VF_TIMESTAMP]->SetValue(t);
   EXPECT_EQ(Rec().WriteIndex(), 3);
@@ -83,6 +89,8 @@ TEST_F(TrendRecorder, TakesSeveralPointsAtOnceWhenTheModelTimeMovedOnFurther) {
   EXPECT_EQ(ring[3], 123);
   EXPECT_EQ(ring[4], kNoTrendPoint);
   EXPECT_EQ(std::count(pulses.begin(), pulses.end(), 1), 3);
+  ASSERT_EQ(times.size(), 3u);
+  EXPECT_EQ(times[0], times[2]) << "taken together, one time";
 }
 
 TEST_F(TrendRecorder, PointsSaturateAndKeepTheNoValueMarker) {
