@@ -49,6 +49,8 @@ bool Decode(DecodeState& s, const uint8_t* data, size_t size) {
   if (setjmp(s.err.jump)) return false;
   jpeg_create_decompress(&s.cinfo);
   s.created = true;
+  // Progressive pictures keep every coefficient in memory: bound what a lying header can ask.
+  s.cinfo.mem->max_memory_to_use = 256L << 20;
   jpeg_mem_src(&s.cinfo, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
   jpeg_read_header(&s.cinfo, TRUE);
   const uint64_t w = s.cinfo.image_width, h = s.cinfo.image_height;
