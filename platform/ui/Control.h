@@ -10,7 +10,6 @@
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Rect.h"
-#include "platform/ui/FontProperty.h"
 #include "platform/ui/Messages.h"
 
 namespace platform {
@@ -124,8 +123,6 @@ class TControl : public TComponent {
   TFont& Font() { return FFont; }
   const TFont& Font() const { return FFont; }
   void SetFont(const TFont& f) { FFont.Assign(f); }
-  // The font as a published sub-object of descriptions ("Font.Height").
-  TFontProperty& FontProperty() { return FFontProperty; }
   bool ParentFont() const { return FParentFont; }
   void SetParentFont(bool v);
   TCursor Cursor() const { return FCursor; }
@@ -218,7 +215,6 @@ class TControl : public TComponent {
   TColor FColor = clWindow;
   bool FParentColor = false;
   TFont FFont;
-  TFontProperty FFontProperty{FFont};
   bool FParentFont = true;
   bool FFontFromParent = false;  // FFont is being set from the parent's font
   TCursor FCursor = crDefault;

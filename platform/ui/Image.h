@@ -3,7 +3,6 @@
 
 #include "platform/gfx/Picture.h"
 #include "platform/ui/GraphicControl.h"
-#include "platform/ui/GraphicProperty.h"
 
 namespace platform {
 
@@ -13,7 +12,6 @@ class TImage : public TGraphicControl {
 
   TPicture& Picture() { return FPicture; }
   void SetPicture(const TPicture& p) { FPicture.Assign(p); }
-  TPictureProperty& PictureProperty() { return FPictureProperty; }
   bool Stretch() const { return FStretch; }
   void SetStretch(bool v);
   bool Center() const { return FCenter; }
@@ -29,7 +27,6 @@ class TImage : public TGraphicControl {
  private:
   void PictureChanged();
   TPicture FPicture;
-  TPictureProperty FPictureProperty{FPicture};
   bool FStretch = false;
   bool FCenter = false;
   bool FTransparent = false;

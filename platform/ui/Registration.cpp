@@ -2,6 +2,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/gfx/Color.h"
+#include "platform/gfx/Registration.h"
 #include "platform/ui/DataModule.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Frame.h"
@@ -23,35 +24,7 @@ bool ColorIdent(std::string_view ident, int32_t& value) {
   return false;
 }
 
-bool CharsetIdent(std::string_view ident, int32_t& value) {
-  if (auto c = IdentToCharset(ident)) {
-    value = *c;
-    return true;
-  }
-  return false;
-}
-
 const std::vector<std::string> kAlignments = {"taLeftJustify", "taRightJustify", "taCenter"};
-
-void RegisterFont() {
-  RegisterClass<TFontProperty, TPersistent>("TFont")
-      .Integer("Charset", [](TFontProperty& f) { return static_cast<int32_t>(f.Font().Charset()); },
-               [](TFontProperty& f, int32_t v) { f.Font().SetCharset(static_cast<uint8_t>(v)); }, DEFAULT_CHARSET,
-               &CharsetIdent)
-      .Integer("Color", [](TFontProperty& f) { return f.Font().Color(); },
-               [](TFontProperty& f, int32_t v) { f.Font().SetColor(v); }, clWindowText, &ColorIdent)
-      .Integer("Height", [](TFontProperty& f) { return f.Font().Height(); },
-               [](TFontProperty& f, int32_t v) { f.Font().SetHeight(v); }, -11)
-      .String("Name", [](TFontProperty& f) { return f.Font().Name(); },
-              [](TFontProperty& f, const std::string& v) { f.Font().SetName(v); })
-      .Integer("Size", [](TFontProperty& f) { return f.Font().Size(); },
-               [](TFontProperty& f, int32_t v) { f.Font().SetSize(v); }, 8)
-      .Set<uint8_t>("Style", [](TFontProperty& f) { return f.Font().Style().Bits(); },
-                    [](TFontProperty& f, uint8_t v) { f.Font().SetStyle(TFontStyles::FromBits(v)); },
-                    {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"});
-  RegisterClass<TPictureProperty, TPersistent>("TPicture");
-  RegisterClass<TBitmapProperty, TPersistent>("TBitmap");
-}
 
 void RegisterControls() {
   RegisterClass<TControl, TComponent>("TControl")
@@ -65,7 +38,7 @@ void RegisterControls() {
       .Integer("Color", &TControl::Color, &TControl::SetColor, clWindow, &ColorIdent)
       .Integer("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault, &IdentToCursor)
       .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true)
-      .Object("Font", &TControl::FontProperty)
+      .Object("Font", [](TControl& c) -> TFont& { return c.Font(); })
       .String("Hint", &TControl::Hint, &TControl::SetHint)
       .Boolean("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, false)
       .Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true)
@@ -152,7 +125,7 @@ void RegisterStandardControls() {
   RegisterClass<TImage, TGraphicControl>("TImage")
       .Boolean("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize, false)
       .Boolean("Center", &TImage::Center, &TImage::SetCenter, false)
-      .Object("Picture", &TImage::PictureProperty)
+      .Object("Picture", [](TImage& i) -> TPicture& { return i.Picture(); })
       .Boolean("Stretch", &TImage::Stretch, &TImage::SetStretch, false)
       .Boolean("Transparent", &TImage::Transparent, &TImage::SetTransparent, false);
   RegisterClass<TSpeedButton, TGraphicControl>("TSpeedButton")
@@ -160,7 +133,7 @@ void RegisterStandardControls() {
       .Integer("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex, 0)
       .Boolean("Down", &TSpeedButton::Down, &TSpeedButton::SetDown, false)
       .Boolean("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat, false)
-      .Object("Glyph", &TSpeedButton::GlyphProperty)
+      .Object("Glyph", [](TSpeedButton& b) -> TBitmap& { return b.Glyph(); })
       .Integer("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs, 1);
 }
 
@@ -169,7 +142,7 @@ void RegisterStandardControls() {
 void RegisterUiClasses() {
   RegisterCoreClasses();
   RegisterLoopClasses();
-  RegisterFont();
+  RegisterGfxClasses();
   RegisterControls();
   RegisterRoots();
   RegisterStandardControls();

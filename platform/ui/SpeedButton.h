@@ -7,7 +7,6 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/GraphicControl.h"
-#include "platform/ui/GraphicProperty.h"
 
 namespace platform {
 
@@ -21,7 +20,6 @@ class TSpeedButton : public TGraphicControl {
 
   TBitmap& Glyph() { return FGlyph; }
   void SetGlyph(const TBitmap& b);
-  TBitmapProperty& GlyphProperty() { return FGlyphProperty; }
   // How many pictures side by side the glyph holds: up, disabled, down, exclusive.
   int32_t NumGlyphs() const { return FNumGlyphs; }
   void SetNumGlyphs(int32_t n);
@@ -50,7 +48,6 @@ class TSpeedButton : public TGraphicControl {
   void ButtonPressed(int32_t group, TSpeedButton* sender);
 
   TBitmap FGlyph;
-  TBitmapProperty FGlyphProperty{FGlyph, [this] { SetGlyph(TBitmap(FGlyph)); }};
   int32_t FNumGlyphs = 1;
   bool FDown = false;
   int32_t FGroupIndex = 0;

@@ -5,6 +5,9 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/forms/FormReader.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Registration.h"
@@ -111,6 +114,36 @@ TEST_F(ReadForm, UnknownPropertyIsAReadErrorNamingIt) {
   } catch (const EReadError& e) {
     EXPECT_NE(std::string(e.what()).find("Colour"), std::string::npos) << e.what();
   }
+}
+
+TEST_F(ReadForm, GlyphAndPictureDataAreReadIntoTheControls) {
+  TBitmap bmp(3, 2);
+  bmp.Canvas().Brush.Color = clLime;
+  bmp.Canvas().FillRect(Rect(0, 0, 3, 2));
+  std::string hex;
+  const char* digits = "0123456789ABCDEF";
+  for (uint8_t b : bmp.WriteData()) {
+    hex += digits[b >> 4];
+    hex += digits[b & 15];
+  }
+  // Picture.Data: the class name as a short string, then the bitmap's stored form.
+  std::string pictureHex = "07";
+  for (char c : std::string("TBitmap")) {
+    pictureHex += digits[static_cast<uint8_t>(c) >> 4];
+    pictureHex += digits[c & 15];
+  }
+  pictureHex += hex;
+  const std::string text = "object TestForm: TTestForm\n"
+                           "  object Button1: TSpeedButton\n    Glyph.Data = {" + hex + "}\n  end\n"
+                           "  object Image1: TImage\n    Picture.Data = {" + pictureHex + "}\n  end\nend\n";
+  TTestForm& form = Create<TTestForm>(static_cast<TComponent&>(h.App()));
+  ReadComponentText(form, text, "TTestForm");
+  auto& button = h.Find<TSpeedButton>("Button1");
+  EXPECT_EQ(button.Glyph().Width(), 3);
+  EXPECT_EQ(PixelToRGB(button.Glyph().ScanLine(1)[2]), clLime);
+  auto& image = h.Find<TImage>("Image1");
+  EXPECT_EQ(image.Picture().Width(), 3);
+  EXPECT_EQ(image.Picture().Height(), 2);
 }
 
 }  // namespace
