@@ -1,5 +1,6 @@
 #include "platform/audio/WavFile.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/audio/WaveOut.h"
@@ -7,36 +8,39 @@
 namespace platform {
 namespace {
 
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+// Writes little-endian fields into a buffer sized up front (no growing inserts).
+void Put32(uint8_t* at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
 }
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
+void Put16(uint8_t* at, uint16_t v) {
+  at[0] = static_cast<uint8_t>(v);
+  at[1] = static_cast<uint8_t>(v >> 8);
 }
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(uint8_t* at, const char* tag) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(tag[i]);
+}
 
 }  // namespace
 
 std::vector<uint8_t> EncodeWav(const std::vector<uint8_t>& samples) {
   const uint32_t dataSize = static_cast<uint32_t>(samples.size());
-  std::vector<uint8_t> out;
-  out.reserve(44 + samples.size() + 1);
-  PutTag(out, "RIFF");
-  Put32(out, 36 + dataSize + (dataSize & 1));
-  PutTag(out, "WAVE");
-  PutTag(out, "fmt ");
-  Put32(out, 16);
-  Put16(out, 1);                // PCM
-  Put16(out, 1);                // mono
-  Put32(out, kWaveSampleRate);  // samples per second
-  Put32(out, kWaveSampleRate);  // bytes per second
-  Put16(out, 1);                // block alignment
-  Put16(out, 8);                // bits per sample
-  PutTag(out, "data");
-  Put32(out, dataSize);
-  out.insert(out.end(), samples.begin(), samples.end());
-  if (dataSize & 1) out.push_back(0);  // chunks are padded to even length
+  const size_t padding = dataSize & 1;  // chunks are padded to even length
+  std::vector<uint8_t> out(44 + samples.size() + padding, 0);
+  uint8_t* h = out.data();
+  PutTag(h + 0, "RIFF");
+  Put32(h + 4, static_cast<uint32_t>(36 + dataSize + padding));
+  PutTag(h + 8, "WAVE");
+  PutTag(h + 12, "fmt ");
+  Put32(h + 16, 16);
+  Put16(h + 20, 1);                // PCM
+  Put16(h + 22, 1);                // mono
+  Put32(h + 24, kWaveSampleRate);  // samples per second
+  Put32(h + 28, kWaveSampleRate);  // bytes per second
+  Put16(h + 32, 1);                // block alignment
+  Put16(h + 34, 8);                // bits per sample
+  PutTag(h + 36, "data");
+  Put32(h + 40, dataSize);
+  std::copy(samples.begin(), samples.end(), out.begin() + 44);
   return out;
 }
 
