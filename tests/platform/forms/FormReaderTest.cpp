@@ -192,6 +192,7 @@ end
 )", "TOtherRoot");
   auto* x = dynamic_cast<TThing*>(other->FindComponent("X"));
   EXPECT_EQ(a->Buddy, x);
+  EXPECT_TRUE(a->BuddyWasLoading);  // set while the other root's components still load
   EXPECT_TRUE(PendingReferences().empty());
   // Resolved before the other root's components ran Loaded.
   EXPECT_EQ(Log(), (std::vector<std::string>{"X.Size=4", "Loaded root OtherForm", "Loaded X"}));

@@ -41,7 +41,10 @@ void TThing::SetBuddy(TThing* b) {
   if (Buddy == b) return;
   if (Buddy) RemoveFreeNotification(*Buddy);
   Buddy = b;
-  if (Buddy) FreeNotification(*Buddy);
+  if (Buddy) {
+    BuddyWasLoading = Buddy->IsLoading();
+    FreeNotification(*Buddy);
+  }
 }
 
 void TThing::ReadState(TReader& reader) {

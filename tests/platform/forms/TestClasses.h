@@ -74,6 +74,7 @@ class TThing : public TComponent {
   TComponent* ParentSeen = nullptr;
   bool LoadingWhenRead = false;
   std::string BuddyAtLoaded;
+  bool BuddyWasLoading = false;  // the target's state when the reference was set
 
   int32_t GetSize() const { return Size; }
   void SetSize(int32_t v) {
