@@ -368,18 +368,18 @@ TEST_F(DmModule, ModeNameFollowsApnoeaVentilationBothWays) {
 
 TEST_F(DmModule, AModeOutsideTheMapReachesNoModel) {
   TdmVentValues& d = dm();
-  ConfirmMode(0);
-  ASSERT_EQ(VentModel->VentMode, 0);
+  ConfirmMode(2);
+  ASSERT_EQ(VentModel->VentMode, 2);
   // A shorter mode list: index 6 no longer exists and the value falls to -1.
   platform::TStringList shorter;
   for (const char* s : {"IPPV", "SIMV", "BIPAP", "CPAP/ASB", "APRV"}) shorter.Add(s);
   d.strt_Mode->SetStrings(shorter);
   d.VS_VentMode->SetAsInteger(6);
   EXPECT_EQ(d.VS_VentMode->AsInteger(), -1);
-  EXPECT_EQ(VentModel->VentMode, 0);
+  EXPECT_EQ(VentModel->VentMode, 2);
   d.VS_VentMode->SetAsInteger(-32768);
-  EXPECT_EQ(VentModel->VentMode, 0);
-  EXPECT_EQ(d.VS_ModeName->GetText(), "IPPV");
+  EXPECT_EQ(VentModel->VentMode, 2);
+  EXPECT_EQ(d.VS_ModeName->GetText(), "BIPAP");
 }
 
 // ------------------------------------------------------------------ limit rules
@@ -545,13 +545,18 @@ TEST_F(DmModule, NonInvasiveVentilationAllowsTheSwitchOffsAndClipsThemBack) {
   EXPECT_EQ(VentModel->GetLimit(TAlarmLimits::VA_MVLo), 1);
 }
 
-TEST_F(DmModule, ChangingNIVReevaluatesTiInCPAP) {
+TEST_F(DmModule, ChangingNIVOrCategoryReevaluatesTiInCPAP) {
   TdmVentValues& d = dm();
   ConfirmMode(3);  // CPAP/ASB
   EXPECT_FALSE(d.VS_Ti->GetVisible());
   d.strt_NIV->SetAsInteger(1);
   EXPECT_TRUE(d.VS_Ti->GetVisible());
   d.strt_NIV->SetAsInteger(0);
+  EXPECT_FALSE(d.VS_Ti->GetVisible());
+  // So does a change of the patient category: neonates use Ti in CPAP.
+  d.VS_PatientMode->SetAsInteger(2);
+  EXPECT_TRUE(d.VS_Ti->GetVisible());
+  d.VS_PatientMode->SetAsInteger(0);
   EXPECT_FALSE(d.VS_Ti->GetVisible());
 }
 
