@@ -60,7 +60,7 @@ void THarness::Run(uint32_t ms) {
     consider(app_->Timers().NextDeadline());
     consider(desktop_->NextDeadline());
     clock_.Advance(static_cast<uint32_t>(step));
-    if (audio_) audio_->AdvanceMs(step);
+    if (audio_ && runAdvancesAudio_) audio_->AdvanceMs(step);
     for (auto& listener : timeListeners_) listener(static_cast<uint32_t>(step));
     Turn();
   }

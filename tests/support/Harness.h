@@ -34,7 +34,7 @@ class THarness {
  public:
   // A screen of the given size (the host reports it; forms fit to it).
   explicit THarness(int32_t screenWidth = 1024, int32_t screenHeight = 768);
-  ~THarness();
+  virtual ~THarness();
   THarness(const THarness&) = delete;
   THarness& operator=(const THarness&) = delete;
 
@@ -104,6 +104,12 @@ class THarness {
   platform::TColor Pixel(int32_t x, int32_t y) const;
   void SavePng(const std::string& path) const;
 
+ protected:
+  // Frees the application and every form it owns (while the desktop still runs).
+  void FreeApplication() { app_.reset(); }
+  // Off: something else (the tone thread's virtual clock) moves the recorder along.
+  void SetRunAdvancesAudio(bool on) { runAdvancesAudio_ = on; }
+
  private:
   [[noreturn]] static void FailNotFound(std::string_view path);
   void Inject(platform::HostEvent e);
@@ -120,6 +126,7 @@ class THarness {
   std::vector<std::string> errors_;
   std::vector<std::function<void(uint32_t)>> timeListeners_;
   uint32_t shift_ = 0;
+  bool runAdvancesAudio_ = true;
 };
 
 }  // namespace testsupport
