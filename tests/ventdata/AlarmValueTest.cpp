@@ -193,8 +193,9 @@ TEST_F(AlarmTones, TheHighestPresentSetSounds) {
   Clock()->Settle();
   Clock()->Advance(6000);
   EXPECT_EQ(PlayedSizes(), (std::vector<size_t>{53564, 48033}));
+  Model().Advisories->SetValue(0);  // first, else the advisory would sound once more
+  Clock()->Settle();
   Model().Warnings->SetValue(0);
-  Model().Advisories->SetValue(0);
   Clock()->Settle();
   Clock()->Advance(30000);
   EXPECT_EQ(PlayedSizes(), (std::vector<size_t>{53564, 48033})) << "no level: no more tones";
