@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Exception.h"
 #include "platform/core/StreamReader.h"
+#include "platform/forms/FormParser.h"
 
 #include <cstdio>
 
@@ -63,6 +64,18 @@ std::unique_ptr<TLanguageModule> TLanguageModule::Parse(std::span<const uint8_t>
       auto data = in.ReadBytes(length);
       if (module->Find(static_cast<TResourceKind>(kind), name))
         return fail(at + ": " + name + " appears twice");
+      if (static_cast<TResourceKind>(kind) == TResourceKind::Form) {
+        // A description that does not even parse, or that is of another class, would stop the
+        // program when its form is made: the whole module is refused instead.
+        std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+        if (!SameText(FormHeaderClass(text), name))
+          return fail(at + ": the description is not one of class " + name);
+        try {
+          ParseFormText(text, name);
+        } catch (const EReadError& e) {
+          return fail(at + ": " + e.Message());
+        }
+      }
       module->FEntries.push_back(
           Entry{static_cast<TResourceKind>(kind), name, std::vector<uint8_t>(data.begin(), data.end())});
     }

@@ -9,8 +9,9 @@
 //            ASCII), u32 data length D, D data bytes
 //
 // and nothing after the last entry. It is data only: nothing in it is run. Every length is
-// checked against what remains; a file that breaks any rule (or holds one kind and name
-// twice) is rejected whole, and the program's own resources serve.
+// checked against what remains; a file that breaks any rule, holds one kind and name twice,
+// or holds a form description that does not parse or is not of the class it is filed under,
+// is rejected whole, and the program's own resources serve.
 
 #include "platform/forms/ResourceStore.h"
 

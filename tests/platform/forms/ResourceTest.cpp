@@ -92,7 +92,7 @@ TEST_F(ResourceTest, AModuleIsReadFromAFileAndAMissingFileIsNoModule) {
 }
 
 TEST_F(ResourceTest, EveryMalformedModuleIsRejectedWhole) {
-  auto good = BuildLanguageModule({{TResourceKind::Form, "TTestRoot", Text("object X: TTestRoot end")},
+  auto good = BuildLanguageModule({{TResourceKind::Form, "TTestRoot", Text("object X: TTestRoot end ")},
                                    {TResourceKind::Data, "b", Text("12345")}});
   std::string error;
   ASSERT_TRUE(TLanguageModule::Parse(good, "m", &error)) << error;
@@ -128,6 +128,18 @@ TEST_F(ResourceTest, EveryMalformedModuleIsRejectedWhole) {
   auto twice = BuildLanguageModule({{TResourceKind::Data, "b", Text("1")}, {TResourceKind::Data, "B", Text("2")}});
   EXPECT_FALSE(TLanguageModule::Parse(twice, "m", &error));
   EXPECT_NE(error.find("twice"), std::string::npos);
+}
+
+TEST_F(ResourceTest, AModuleWithAFormThatDoesNotParseIsRejectedWhole) {
+  std::string error;
+  auto broken = BuildLanguageModule(
+      {{TResourceKind::Data, "a", Text("1")},
+       {TResourceKind::Form, "TTestRoot", Text("object M: TTestRoot\n object A: TThing\n Size = 1\n")}});
+  EXPECT_FALSE(TLanguageModule::Parse(broken, "kaveo.ITA", &error));
+  EXPECT_NE(error.find("'end' of A missing"), std::string::npos) << error;
+  auto misfiled = BuildLanguageModule({{TResourceKind::Form, "TOtherRoot", Text("object M: TTestRoot end")}});
+  EXPECT_FALSE(TLanguageModule::Parse(misfiled, "kaveo.ITA", &error));
+  EXPECT_NE(error.find("not one of class TOtherRoot"), std::string::npos) << error;
 }
 
 TEST_F(ResourceTest, ABadFormInAModuleIsAReadErrorNamingIt) {
