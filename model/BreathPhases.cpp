@@ -28,7 +28,7 @@ void BaselinePublishTick(TVentModel& m) {
   m.BaselineTimer += 8;
   if (m.BaselineTimer >= kPressurePublishInterval) {
     m.BaselineTimer -= kPressurePublishInterval;
-    m.PublishPressures();
+    m.PublishPressures(false);
   }
 }
 
@@ -165,7 +165,7 @@ void TVentModel::BeginPhase() {
       InspActive = true;
       StepsSinceMand = 0;
       MandatorySeen = true;
-      PublishPressures();
+      PublishPressures(true);
       BaselineTimer = 0;
       break;
     case 4:

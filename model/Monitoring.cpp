@@ -187,10 +187,21 @@ void TVentModel::OncePerSecond() {
                           : kNoValue);
 }
 
-void TVentModel::PublishPressures() {
-  SetMonitor(MON_PPeak, platform::Round(PeakPressure / 10.0));
-  SetMonitor(MON_PMin, platform::Round(MinPressure / 10.0));
-  SetMonitor(MON_PMean, platform::Round((static_cast<double>(MinPressure) + PeakPressure) / 20.0));
+void TVentModel::PublishPressures(bool breathStart) {
+  float peak = PeakPressure;
+  float low = MinPressure;
+  // A breath due soon after a 10 s publication would otherwise show only the baseline of that
+  // short moment (peak = PEEP in SIMV or BIPAP below 6/min): it covers the closed window too.
+  if (breathStart && ClosedWindowHeld) {
+    peak = std::max(peak, ClosedPeakPressure);
+    low = std::min(low, ClosedMinPressure);
+  }
+  SetMonitor(MON_PPeak, platform::Round(peak / 10.0));
+  SetMonitor(MON_PMin, platform::Round(low / 10.0));
+  SetMonitor(MON_PMean, platform::Round((static_cast<double>(low) + peak) / 20.0));
+  ClosedWindowHeld = !breathStart;
+  ClosedPeakPressure = PeakPressure;
+  ClosedMinPressure = MinPressure;
   PeakPressure = PawFilt;
   MinPressure = PawFilt;
 }
@@ -203,6 +214,9 @@ void TVentModel::ResetMonitoring() {
   MVspnFilter.Reset(0);
   PeakPressure = 0;
   MinPressure = 0;
+  ClosedPeakPressure = 0;
+  ClosedMinPressure = 0;
+  ClosedWindowHeld = false;
   VolInsp = 0;
   VolExp = 0;
   VolBaseline = 0;

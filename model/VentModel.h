@@ -200,7 +200,7 @@ class TVentModel {
 
   // Monitoring (Monitoring.cpp).
   void StepMonitor();
-  void PublishPressures();
+  void PublishPressures(bool breathStart);
   void ResetMeasurements();
   void ResetMonitoring();
   void CopyCurvesToDisplay();
@@ -265,6 +265,10 @@ class TVentModel {
   // Monitoring.
   float PawFilt = 0, PTrachFilt = 0, FlowFilt = 0;
   float PeakPressure = 0, MinPressure = 0;
+  // The extremes a 10 s publication closed since the last mandatory breath: that breath's own
+  // publication includes them, so it never shows only the moment since the 10 s mark.
+  float ClosedPeakPressure = 0, ClosedMinPressure = 0;
+  bool ClosedWindowHeld = false;
   float PrevFlow = 0;
   float VolInsp = 0, VolExp = 0;
   int32_t VolBaseline = 0;         // lung volume when the last inspiratory flow began

@@ -240,6 +240,37 @@ TEST_F(Monitoring, PeakMeanAndMinimumAreRefreshedEvery10SWithSupportBreaths) {
   }
 }
 
+TEST_F(Monitoring, PeakAndMeanKeepTheMandatoryBreathWhenA10SRefreshComesJustBeforeIt) {
+  // Cycles longer than 10 s plus Ti: the 10 s refresh of the baseline falls shortly before the
+  // next mandatory breath, whose publication must still show that breath's cycle.
+  struct Case {
+    const char* name;
+    int32_t mode, freq, lowestPeak;
+  };
+  const Case cases[] = {
+      {"SIMV 5/min", 1, 50, 15},
+      {"SIMV 4/min", 1, 40, 15},
+      {"BIPAP 4/min", 2, 40, 19},
+      {"BIPAP 5.5/min", 2, 55, 19},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    QuietPatient();
+    Set({{VS_VENTMODE, c.mode}, {VS_FREQBIPAP, c.freq}, {VS_VT, 500}, {VS_Ti, 170},
+         {VS_InspFlow, 30}, {VS_PEEP, 5}, {VS_PInsp, 20}, {VS_PASB, 0}});
+    Ventilate();
+    RunSeconds(40);
+    for (int s = 0; s < 60; ++s) {
+      RunSeconds(1);
+      ASSERT_GE(Mon(MON_PPeak), c.lowestPeak) << s;
+      ASSERT_GE(Mon(MON_PMean), 10) << s;
+      ASSERT_EQ(Mon(MON_PMin), 5) << s;
+    }
+  }
+}
+
 TEST_F(Monitoring, RatesReadZeroAfterAResetAndTheSpontaneousRateUntilABreathIsSeen) {
   QuietPatient();
   Set({{VS_VENTMODE, 0}});
