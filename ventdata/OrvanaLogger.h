@@ -31,6 +31,7 @@ class TOVMonitorValue : public TCustomVentMonitorValue {
   platform::TStrings& GetStrings() const override;
 
   const values::TStringListRTUTF8& StringList() const { return *stringList_; }
+  values::TStringListRTUTF8& StringListRef() { return *stringList_; }
   void SetStringList(const platform::TStrings& lines) { stringList_->Assign(lines); }
 
  private:

@@ -101,9 +101,7 @@ void RegisterComponents() {
                                                     &TVentMonitorValue::SetVentMonitor,
                                                     ToVector(VentMonitorNames));
   auto ov = RegisterClass<TOVMonitorValue, TCustomVentMonitorValue>("TOVMonitorValue");
-  SymbolProperties(ov).Object("StringList", [](TOVMonitorValue& v) -> TStringListRTUTF8& {
-    return const_cast<TStringListRTUTF8&>(v.StringList());
-  });
+  SymbolProperties(ov).Object("StringList", [](TOVMonitorValue& v) -> TStringListRTUTF8& { return v.StringListRef(); });
   RegisterClass<TVentCursorValue, values::TIntValue>("TVentCursorValue");
   RegisterClass<TVentMonitorValueList, values::TIntValue>("TVentMonitorValueList");
 
