@@ -734,7 +734,8 @@ void TdmVentValues::SetVolumeFormats(bool neonate) {
 void TdmVentValues::VS_PatientModeChange(TValue*, TValueEvents events) {
   if (!events.Has(veValue)) return;
   const int32_t category = VS_PatientMode->AsInteger();
-  VentModel->SetSetting(TVentSettings::VS_PatientMode, category);
+  // A list without a choice (-1) names no category: the model keeps the one it has.
+  if (CategoryRanges(category)) VentModel->SetSetting(TVentSettings::VS_PatientMode, category);
 
   vsMonitoring->BeginUpdateAll();
   vsVentSettings->BeginUpdateAll();

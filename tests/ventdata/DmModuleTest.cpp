@@ -382,6 +382,16 @@ TEST_F(DmModule, AModeOutsideTheMapReachesNoModel) {
   EXPECT_EQ(d.VS_ModeName->GetText(), "BIPAP");
 }
 
+TEST_F(DmModule, ACategoryOutsideTheListReachesNoModel) {
+  TdmVentValues& d = dm();
+  d.VS_PatientMode->SetAsInteger(1);
+  ASSERT_EQ(VentModel->GetSetting(TVentSettings::VS_PatientMode), 1);
+  d.VS_PatientMode->SetAsInteger(7);  // past the list: -1
+  EXPECT_EQ(d.VS_PatientMode->AsInteger(), -1);
+  EXPECT_EQ(VentModel->GetSetting(TVentSettings::VS_PatientMode), 1);
+  EXPECT_EQ(d.VS_VT->GetIntMax(), 300);  // the ranges stay those of the last category
+}
+
 // ------------------------------------------------------------------ limit rules
 
 TEST_F(DmModule, PInspStopsSoftlyAt30AndHardBelowPaw) {
