@@ -20,7 +20,7 @@ bool IsVolumeMode(int mode) {
 
 }  // namespace
 
-void TLimitList::Add(const TLimitSpec& l) {
+void TLimitList::Add(const TLimitEntry& l) {
   assert(count_ < kCapacity && "a limit rule reports at most kCapacity limits");
   if (count_ < kCapacity) items_[count_++] = l;
 }

@@ -9,12 +9,12 @@
 
 namespace ventdata {
 
-struct TLimitSpec {
+struct TLimitEntry {
   bool upper = false;
   bool soft = false;
   int32_t value = 0;
   int32_t ident = 0;
-  bool operator==(const TLimitSpec&) const = default;
+  bool operator==(const TLimitEntry&) const = default;
 };
 
 // The limits of one rule, in report order.
@@ -25,12 +25,12 @@ class TLimitList {
   void UpperSoft(int32_t value, int32_t ident) { Add({true, true, value, ident}); }
   void LowerHard(int32_t value, int32_t ident) { Add({false, false, value, ident}); }
   void LowerSoft(int32_t value, int32_t ident) { Add({false, true, value, ident}); }
-  std::span<const TLimitSpec> Items() const { return {items_, static_cast<size_t>(count_)}; }
+  std::span<const TLimitEntry> Items() const { return {items_, static_cast<size_t>(count_)}; }
   int Count() const { return count_; }
 
  private:
-  void Add(const TLimitSpec& l);
-  TLimitSpec items_[kCapacity] = {};
+  void Add(const TLimitEntry& l);
+  TLimitEntry items_[kCapacity] = {};
   int count_ = 0;
 };
 

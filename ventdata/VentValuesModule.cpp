@@ -911,7 +911,7 @@ int32_t TdmVentValues::VS_VTGetDelta(int32_t value, int32_t& count) {
 void TdmVentValues::Report(TValue*& info, const values::TGetIntLimitsProc& proc,
                            const TLimitList& l) {
   info = VS_ClipInfo;
-  for (const TLimitSpec& s : l.Items()) proc(s.upper, s.soft, s.value, s.ident);
+  for (const TLimitEntry& s : l.Items()) proc(s.upper, s.soft, s.value, s.ident);
 }
 
 namespace {

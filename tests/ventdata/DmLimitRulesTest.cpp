@@ -10,13 +10,13 @@
 namespace ventdata {
 namespace {
 
-constexpr TLimitSpec UH(int32_t v, int32_t id) { return {true, false, v, id}; }
-constexpr TLimitSpec US(int32_t v, int32_t id) { return {true, true, v, id}; }
-constexpr TLimitSpec LH(int32_t v, int32_t id) { return {false, false, v, id}; }
-constexpr TLimitSpec LS(int32_t v, int32_t id) { return {false, true, v, id}; }
+constexpr TLimitEntry UH(int32_t v, int32_t id) { return {true, false, v, id}; }
+constexpr TLimitEntry US(int32_t v, int32_t id) { return {true, true, v, id}; }
+constexpr TLimitEntry LH(int32_t v, int32_t id) { return {false, false, v, id}; }
+constexpr TLimitEntry LS(int32_t v, int32_t id) { return {false, true, v, id}; }
 
-std::vector<TLimitSpec> V(const TLimitList& l) { return {l.Items().begin(), l.Items().end()}; }
-using L = std::vector<TLimitSpec>;
+std::vector<TLimitEntry> V(const TLimitList& l) { return {l.Items().begin(), l.Items().end()}; }
+using L = std::vector<TLimitEntry>;
 
 TEST(PressureLimits, PInspWithDefaults) {
   // PEEP 5, Paw high 50: 6..49, soft stop at 30; the stop at 50 lies beyond the hard 49.
