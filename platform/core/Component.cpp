@@ -17,13 +17,22 @@ bool IsValidIdent(std::string_view name) {
   return true;
 }
 
+namespace {
+// ASCII only, independent of the C locale.
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+}  // namespace
+
 bool SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (Lower(a[i]) != Lower(b[i])) return false;
   return true;
+}
+
+std::string LowerCaseAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = Lower(c);
+  return out;
 }
 
 TComponent::TComponent(TComponent* owner) {
@@ -43,6 +52,8 @@ void TComponent::FinishConstruction() {
     Free();
     throw;
   }
+  // Only the owner hears of a new component (a broadcast to every sibling would make
+  // reading a large form quadratic).
   if (FOwner) FOwner->Notification(this, TOperation::opInsert);
 }
 
@@ -89,6 +100,7 @@ void TComponent::DestroyComponents() {
   while (!FComponents.empty()) {
     TComponent* c = FComponents.back();
     FComponents.pop_back();
+    if (!c->FName.empty()) FNameIndex.erase(LowerCaseAscii(c->FName));
     c->FOwner = nullptr;
     c->Free();
   }
@@ -99,6 +111,7 @@ void TComponent::InsertComponent(TComponent& component) {
   ValidateRename(&component, "", component.FName);
   FComponents.push_back(&component);
   component.FOwner = this;
+  if (!component.FName.empty()) FNameIndex[LowerCaseAscii(component.FName)] = &component;
 }
 
 void TComponent::RemoveComponent(TComponent& component) {
@@ -106,6 +119,10 @@ void TComponent::RemoveComponent(TComponent& component) {
   Notification(&component, TOperation::opRemove);
   auto it = std::find(FComponents.begin(), FComponents.end(), &component);
   if (it != FComponents.end()) FComponents.erase(it);
+  if (!component.FName.empty()) {
+    auto named = FNameIndex.find(LowerCaseAscii(component.FName));
+    if (named != FNameIndex.end() && named->second == &component) FNameIndex.erase(named);
+  }
   component.FOwner = nullptr;
 }
 
@@ -124,16 +141,19 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
-  for (TComponent* c : FComponents)
-    if (SameText(c->FName, name)) return c;
-  return nullptr;
+  auto it = FNameIndex.find(LowerCaseAscii(name));
+  return it == FNameIndex.end() ? nullptr : it->second;
 }
 
 void TComponent::SetName(std::string_view name) {
   if (FName == name) return;
   if (!IsValidIdent(name))
     throw EComponentError("'" + std::string(name) + "' is not a valid component name");
-  if (FOwner) FOwner->ValidateRename(this, FName, name);
+  if (FOwner) {
+    FOwner->ValidateRename(this, FName, name);
+    if (!FName.empty()) FOwner->FNameIndex.erase(LowerCaseAscii(FName));
+    if (!name.empty()) FOwner->FNameIndex[LowerCaseAscii(name)] = this;
+  }
   FName = std::string(name);
 }
 
@@ -161,7 +181,8 @@ void TComponent::RemoveFreeNotification(TComponent& target) {
 }
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
-  if (operation == TOperation::opRemove && component) RemoveFreeNotification(*component);
+  if (operation != TOperation::opRemove) return;
+  if (component) RemoveFreeNotification(*component);
   // Backwards by index: a receiver may free components of this list.
   for (size_t i = FComponents.size(); i-- > 0;) {
     if (i >= FComponents.size()) continue;

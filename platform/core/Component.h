@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -86,7 +87,8 @@ class TComponent : public TPersistent {
   // (Reader.ReadData). Overrides may act before or after, e.g. on Reader.Parent().
   virtual void ReadState(TReader& reader);
   // opRemove: Component is about to be freed and is still whole. The base forgets its free
-  // notification and passes the notice to every owned component.
+  // notification and passes the notice to every owned component. opInsert: Component has
+  // just been made with this component as its owner (only the owner hears of it).
   virtual void Notification(TComponent* component, TOperation operation);
   // The owner's hook when a component joins or leaves it.
   virtual void ValidateRename(TComponent* component, std::string_view oldName,
@@ -111,6 +113,7 @@ class TComponent : public TPersistent {
   TComponentState FComponentState = 0;
   int32_t FTag = 0;
   std::vector<TComponent*> FComponents;    // owned, in insertion order
+  std::unordered_map<std::string, TComponent*> FNameIndex;  // owned ones by lower-case name
   std::vector<TComponent*> FFreeNotifies;  // both directions, see FreeNotification
   bool FFreeing = false;
   bool FTornDown = false;
@@ -146,5 +149,6 @@ TOwned<T> CreateUnowned(A&&... args) {
 bool IsValidIdent(std::string_view name);
 // Case-insensitive comparison of ASCII names.
 bool SameText(std::string_view a, std::string_view b);
+std::string LowerCaseAscii(std::string_view s);
 
 }  // namespace platform

@@ -554,22 +554,24 @@ void ReadComponentTexts(TComponent& root, std::span<const TFormSource> levels) {
       TFormReader reader(root, levels[i].Name, *session);
       reader.ReadRoot(nodes[i]);
     }
-    // References within this root (and to roots read before), one at a time out of the
-    // session's list (see ResolvePendingFor); then those that waited for this root.
+    // References within this root (and to roots read before). Each is taken out (its holder
+    // cleared) before its setter runs; the hook clears those whose holder a setter frees.
     stopReading();
     root.SetComponentStateFlags(csReading, false);
-    while (true) {
-      auto& local = session->Local;
-      auto it = std::find_if(local.begin(), local.end(),
-                             [&root](const TFixup& f) { return f.Root == &root; });
-      if (it == local.end()) break;
-      TFixup f = std::move(*it);
-      local.erase(it);
+    for (size_t i = 0; i < session->Local.size(); ++i) {
+      TFixup& entry = session->Local[i];
+      if (entry.Root != &root || !entry.Holder) continue;
+      TFixup f = entry;
+      entry.Holder = nullptr;
       if (Resolve(f) == TResolve::Wait) {
         if (!gPending) gPending = new std::vector<TFixup>();
         gPending->push_back(std::move(f));
       }
     }
+    auto& local = session->Local;
+    local.erase(std::remove_if(local.begin(), local.end(),
+                               [&root](const TFixup& f) { return f.Root == &root; }),
+                local.end());
     ResolvePendingFor(root);
   } catch (...) {
     // Nothing of this read runs Loaded; the caller frees what was made.

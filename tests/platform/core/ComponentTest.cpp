@@ -77,6 +77,16 @@ TEST_F(ComponentTest, NamesAreUniqueWithinTheOwnerInAnyCase) {
   EXPECT_EQ(root->FindComponent("gamma"), nullptr);
   a.SetName("alpha");  // a new case of its own name is fine
   EXPECT_EQ(a.Name(), "alpha");
+  EXPECT_EQ(root->FindComponent("ALPHA"), &a);
+  b.SetName("Gamma");
+  EXPECT_EQ(root->FindComponent("beta"), nullptr);
+  EXPECT_EQ(root->FindComponent("gamma"), &b);
+  a.SetName("Beta");  // the name b gave up is free again
+  a.Free();
+  EXPECT_EQ(root->FindComponent("beta"), nullptr);
+  auto& c = Create<TProbe>(*root);
+  c.SetName("Beta");
+  EXPECT_EQ(root->FindComponent("BETA"), &c);
 }
 
 TEST_F(ComponentTest, OwnerFreesLastFirstAndMarksAllDestroyingBeforeFreeing) {
