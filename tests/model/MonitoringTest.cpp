@@ -271,6 +271,29 @@ TEST_F(Monitoring, PeakAndMeanKeepTheMandatoryBreathWhenA10SRefreshComesJustBefo
   }
 }
 
+TEST_F(Monitoring, MandatoryRatesSettleWhereTheStepCounterArithmeticPutsThem) {
+  // Breaths every N steps: the counter's sum over a second is 125 (N - 1) / 2 at rest, the
+  // filters pass it with a gain of 0.98423, and 36000000 / (8 x output) reads 2 to 3 % below the
+  // set rate (117 at 12/min); the display rounds that to the set rate again.
+  const int32_t rates[] = {60, 120, 200, 300};
+  for (const int32_t freq : rates) {
+    SCOPED_TRACE(testing::Message() << "rate " << freq);
+    TearDown();
+    SetUp();
+    QuietPatient();
+    Set({{VS_VENTMODE, 0}, {VS_FREQCMV, freq}, {VS_Ti, 100}, {VS_VT, 500}, {VS_InspFlow, 30}});
+    Ventilate();
+    RunSeconds(180);
+    const double steps = 600000.0 / freq / 8;
+    const double expected = 36000000.0 / (8 * 0.98423 * 125 * (steps - 1) / 2);
+    for (int s = 0; s < 10; ++s) {
+      RunSeconds(1);
+      ASSERT_NEAR(Mon(MON_Freq), expected, 1) << s;
+      ASSERT_EQ(Mon(MON_fMand), Mon(MON_Freq)) << s;
+    }
+  }
+}
+
 TEST_F(Monitoring, RatesReadZeroAfterAResetAndTheSpontaneousRateUntilABreathIsSeen) {
   QuietPatient();
   Set({{VS_VENTMODE, 0}});
