@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/SpeedButton.h"
 #include "platform/ui/Timer.h"
 #include "tests/platform/ui/Recording.h"
 #include "tests/support/Harness.h"
@@ -108,6 +110,26 @@ TEST_F(Loop, AnExceptionInAnInputHandlerShowsTheErrorBoxAndTheLoopGoesOn) {
   ASSERT_EQ(h.ErrorBoxes().size(), 1u);
   EXPECT_EQ(h.ErrorBoxes()[0], "handler failed");
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Loop, TheStandardErrorBoxShowsOneErrorAtATimeAndClosesWithOk) {
+  InstallErrorBox(h.App());
+  button->OnClick = [](TObject*) { throw Exception("handler failed"); };
+  h.Click(20, 20);
+  TForm* box = nullptr;
+  for (int i = 0; i < h.App().ComponentCount(); ++i)
+    if (auto* f = dynamic_cast<TForm*>(h.App().Components(i)); f && f != form) box = f;
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->Showing());
+  EXPECT_EQ(box->Parent(), form);
+  h.App().ShowErrorBox("second");  // while the box shows: to stderr, the box keeps the first
+  TSpeedButton* ok = nullptr;
+  for (int i = 0; i < box->ComponentCount(); ++i)
+    if (auto* b = dynamic_cast<TSpeedButton*>(box->Components(i))) ok = b;
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->Caption(), "OK");
+  h.ClickControl(*ok);
+  EXPECT_FALSE(box->Visible());
 }
 
 }  // namespace
