@@ -32,6 +32,8 @@ class TProbeVentValues : public TdmVentValues {
   int creates = 0;
   int modeCallsAtCreate = -1;
   int pmaxCalls = 0;
+  int modeEvaluations = 0;
+  void ModeSettingsChanged() override { ++modeEvaluations; }
   bool pmaxSawFullAnnouncement = false;
 
   void ProbeVentModeChange(TValue* sender, TValueEvents events) {
@@ -74,6 +76,19 @@ TEST(DmModuleLoading, HandlersFirstRunInTheFullAnnouncementAfterTheStartSettings
   // The create handler comes last, once, after every announcement.
   EXPECT_EQ(d.creates, 1);
   EXPECT_EQ(d.modeCallsAtCreate, static_cast<int>(d.modeCalls.size()));
+}
+
+TEST(DmModuleLoading, ApplyingTheStartSettingsEvaluatesTheModeOnceAtTheEnd) {
+  testing::TDmFixture f(false);
+  RegisterProbe();
+  TProbeVentValues& d = f.CreateModule<TProbeVentValues>();
+  d.strt_Mode->SetAsInteger(2);
+  d.strt_Patient->SetAsInteger(1);
+  d.modeEvaluations = 0;
+  d.ApplyStartSettings();  // mode, category, switches and rates all change
+  EXPECT_EQ(d.modeEvaluations, 1);
+  EXPECT_EQ(VentModel->VentMode, 2);
+  EXPECT_EQ(d.StartUpdateLock, 0);
 }
 
 TEST(DmModuleLoading, ModelBoundValuesLeaveTheirStoredNumbersOnlyWhereTheRulesPutThem) {

@@ -276,6 +276,20 @@ TEST_F(DmModule, ExtremeWeightsStayInTheLiveRanges) {
   EXPECT_EQ(d.VA_MVLo->AsInteger(), 1);
 }
 
+TEST_F(DmModule, EveryTransferClearsTheDisplaySwitches) {
+  TdmVentValues& d = dm();
+  TValue* switches[] = {d.VF_CURVESTOP, d.VF_CO2MONITORINGOFF, d.VF_FLOWMONITORINGOFF,
+                        d.VF_LOOPSREF, d.VF_NEBULIZER, d.VF_O2MONITORINGOFF};
+  for (TValue* v : switches) v->SetAsInteger(1);
+  // Also without a new case: the live settings stay, the switches are cleared.
+  d.strt_PatientNewCase->SetAsInteger(0);
+  d.VS_PEEP->SetAsInteger(8);
+  d.ApplyStartSettings();
+  for (TValue* v : switches) EXPECT_EQ(v->AsInteger(), 0) << v->Name();
+  EXPECT_EQ(d.VS_PEEP->AsInteger(), 8);
+  EXPECT_FALSE(VentModel->GetFlag(TVentFlags::VF_NEBULIZER));
+}
+
 TEST_F(DmModule, StartPressureSupportFollowsPEEPAndDelta) {
   TdmVentValues& d = dm();
   d.strt_dPasb->SetAsInteger(8);
