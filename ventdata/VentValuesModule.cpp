@@ -1,7 +1,6 @@
 #include "ventdata/VentValuesModule.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "model/VentModel.h"
 #include "model/VentModelValueLink.h"
@@ -883,12 +882,10 @@ void TdmVentValues::vsh_ComplianceAssistFormat(int32_t value, std::string& text)
     text = std::to_string(platform::Round(c));
     return;
   }
-  // Three significant digits, written with one decimal.
-  const double scale = std::pow(10.0, 2 - static_cast<int>(std::floor(std::log10(std::fabs(c)))));
-  const double r = std::round(c * scale) / scale;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.1f", r);
-  text = buf;
+  // Three significant digits, written with one decimal and '.' whatever the locale.
+  const double scale = std::pow(10.0, 2 - static_cast<int>(std::floor(std::log10(c))));
+  const int64_t tenths = std::llround(std::round(c * scale) / scale * 10.0);
+  text = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 void TdmVentValues::MON_OV_DurationFormat(int32_t value, std::string& text) {
