@@ -19,7 +19,8 @@ void TCustomValueLink::CallHandler(TValue* sender, TValueEvents events) {
 void TCustomValueLink::Detach() {
   if (!target_) return;
   auto& list = target_->links_;
-  list.erase(std::find(list.begin(), list.end(), this));
+  const auto it = std::find(list.begin(), list.end(), this);
+  if (it != list.end()) list.erase(it);
   target_ = nullptr;
 }
 
