@@ -279,10 +279,7 @@ bool TControl::Showing() const {
 }
 
 void TControl::SetColor(TColor c) {
-  if (c == FColor) {
-    FParentColor = false;
-    return;
-  }
+  if (c == FColor) return;
   FColor = c;
   FParentColor = false;
   Perform(CM_COLORCHANGED);
