@@ -620,6 +620,15 @@ void TDesktop::UpdateHover() {
   for (auto it = now.rbegin(); it != now.rend(); ++it)
     if (std::find(FHover.begin(), FHover.end(), *it) == FHover.end()) entering.push_back(*it);  // outermost first
   FHover = now;
+  if (FCapture) {
+    // While a control holds the mouse only it hears the pointer come and go; the others'
+    // chain is followed silently, so releasing the button over them tells them nothing.
+    auto onlyCapture = [this](std::vector<TControl*>& v) {
+      v.erase(std::remove_if(v.begin(), v.end(), [this](TControl* c) { return c != FCapture; }), v.end());
+    };
+    onlyCapture(leaving);
+    onlyCapture(entering);
+  }
   // A handler may free controls: ControlGone clears their entries here.
   FNotifying = leaving;
   for (size_t i = 0; i < FNotifying.size(); ++i)

@@ -88,6 +88,8 @@ class TDesktop final : public ILoopHooks {
   TPoint MousePos() const { return FMousePos; }  // window coordinates
   bool MouseInWindow() const { return FMouseIn; }
   // The deepest control under the pointer (disabled ones included), as enter and leave see it.
+  // Enter and leave go to every control along the pointer's chain, outermost first for enter,
+  // deepest first for leave; while a control holds the capture only it is told.
   TControl* HoverControl() const { return FHover.empty() ? nullptr : FHover.front(); }
   bool Active() const { return FActive; }
 

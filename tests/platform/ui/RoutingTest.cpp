@@ -107,9 +107,15 @@ TEST_F(Routing, CaptureKeepsTheMouseOutsideAndReleaseOutsideDoesNotClick) {
   h.MoveTo(200, 150);  // over the window Fwd
   h.Release(200, 150);
   EXPECT_FALSE(cap->MouseCapture());
+  // Only the capturing control hears the pointer leave; Fwd, entered during the capture, is
+  // not told afterwards either.
   const Log expected{"Cap:move(10,10)", "Cap:enter", "Cap:downL(10,10)", "Cap:move(190,30)",
-                     "Cap:leave", "Fwd:enter", "Cap:upL(190,30)"};
+                     "Cap:leave", "Cap:upL(190,30)"};
   EXPECT_EQ(log, expected);
+  log.clear();
+  h.MoveTo(201, 151);
+  h.MoveTo(20, 130);
+  EXPECT_EQ(log, (Log{"Cap:move(10,10)", "Fwd:leave", "Cap:enter"}));
 }
 
 TEST_F(Routing, WithoutCaptureTheReleaseGoesWhereThePointerIs) {
