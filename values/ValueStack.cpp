@@ -1,6 +1,5 @@
 #include "values/ValueStack.h"
 
-#include <cassert>
 #include <memory>
 
 #include "platform/core/Exception.h"
@@ -173,7 +172,7 @@ void TValueStack::Forget(const TValue& v) {
 }
 
 void CreateValueStack() {
-  assert(!gStack && "the edit stack exists already");
+  if (gStack) throw platform::EInvalidOperation("The edit stack exists already");
   gStack = new TValueStack();
   gEmptyStrings = new TEmptyStrings();
 }
@@ -186,14 +185,14 @@ void FreeValueStack() {
 }
 
 TValueStack& ValueStack() {
-  assert(gStack && "CreateValueStack has not run");
+  if (!gStack) throw platform::EInvalidOperation("The edit stack has not been created");
   return *gStack;
 }
 
 TValueStack* ValueStackIfCreated() { return gStack; }
 
 platform::TStrings& SharedEmptyStrings() {
-  assert(gEmptyStrings && "CreateValueStack has not run");
+  if (!gEmptyStrings) throw platform::EInvalidOperation("The edit stack has not been created");
   return *gEmptyStrings;
 }
 

@@ -53,11 +53,11 @@ class TValueStack {
 // The process-wide stack and the shared empty text list, created together at start-up.
 void CreateValueStack();
 void FreeValueStack();
-// The stack; only valid between CreateValueStack and FreeValueStack.
+// The stack; EInvalidOperation outside CreateValueStack ... FreeValueStack.
 TValueStack& ValueStack();
 // The stack when it exists, else none.
 TValueStack* ValueStackIfCreated();
-// The one empty, read-only text list that values without texts give.
+// The one empty, read-only text list that values without texts give (made with the stack).
 platform::TStrings& SharedEmptyStrings();
 
 }  // namespace values
