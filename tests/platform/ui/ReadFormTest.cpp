@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Registration.h"
+#include "platform/ui/RootReader.h"
 #include "platform/ui/SpeedButton.h"
 #include "tests/support/Harness.h"
 
@@ -144,6 +145,45 @@ TEST_F(ReadForm, GlyphAndPictureDataAreReadIntoTheControls) {
   auto& image = h.Find<TImage>("Image1");
   EXPECT_EQ(image.Picture().Width(), 3);
   EXPECT_EQ(image.Picture().Height(), 2);
+}
+
+TEST_F(ReadForm, ARootReadsItsDescriptionWhenMadeThenScalesThenRunsOnCreate) {
+  const char* text = R"(object TestForm: TTestForm
+  ClientHeight = 100
+  ClientWidth = 200
+  Font.Height = -15
+  ParentFont = False
+  PixelsPerInch = 120
+  object Panel1: TPanel
+    Left = 20
+    Top = 10
+    Width = 50
+    Height = 30
+  end
+end
+)";
+  SetRootReader([text](TComponent& root) {
+    if (dynamic_cast<TTestForm*>(&root)) ReadComponentText(root, text, "TTestForm");
+  });
+  struct Watching : TTestForm {
+    using TTestForm::TTestForm;
+    int32_t panelLeftAtCreate = -1;
+    void DoCreate() override {
+      if (auto* p = dynamic_cast<TPanel*>(FindComponent("Panel1"))) panelLeftAtCreate = p->Left();
+    }
+  };
+  Watching& form = Create<Watching>(static_cast<TComponent&>(h.App()));
+  SetRootReader(nullptr);
+  auto& panel = h.Find<TPanel>("Panel1");
+  // Designed at 120 pixels per inch, shown at 96: everything by 96 / 120.
+  EXPECT_EQ(panel.Left(), 16);
+  EXPECT_EQ(panel.Top(), 8);
+  EXPECT_EQ(panel.Width(), 40);
+  EXPECT_EQ(panel.Height(), 24);
+  EXPECT_EQ(form.ClientWidth(), 160);
+  EXPECT_EQ(form.Font().Height(), -12);
+  EXPECT_EQ(form.PixelsPerInch(), 96);
+  EXPECT_EQ(form.panelLeftAtCreate, 16);  // OnCreate sees the read and scaled form
 }
 
 }  // namespace
