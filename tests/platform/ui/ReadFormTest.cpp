@@ -7,12 +7,15 @@
 #include "platform/forms/FormReader.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/ui/DataModule.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Registration.h"
 #include "platform/ui/RootReader.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/Timer.h"
 #include "tests/support/Harness.h"
 
 namespace uitest {
@@ -70,11 +73,24 @@ constexpr const char* kForm = R"(object TestForm: TTestForm
 end
 )";
 
+class TTestModule : public TDataModule {
+ public:
+  using TDataModule::TDataModule;
+};
+
+class TTestFrame : public TFrame {
+ public:
+  using TFrame::TFrame;
+};
+
 struct ReadForm : ::testing::Test {
   void SetUp() override {
     RegisterUiClasses();
     RegisterClass<TTestForm, TForm>("TTestForm").Handler("ButtonClick", &TTestForm::ButtonClick);
+    RegisterClass<TTestModule, TDataModule>("TTestModule");
+    RegisterClass<TTestFrame, TFrame>("TTestFrame");
   }
+  void TearDown() override { SetRootReader(nullptr); }
   THarness h;
 };
 
@@ -184,6 +200,32 @@ end
   EXPECT_EQ(form.Font().Height(), -12);
   EXPECT_EQ(form.PixelsPerInch(), 96);
   EXPECT_EQ(form.panelLeftAtCreate, 16);  // OnCreate sees the read and scaled form
+}
+
+TEST_F(ReadForm, DataModuleAndFrameReadTheirOwnDescriptions) {
+  SetRootReader([](TComponent& root) {
+    if (dynamic_cast<TTestModule*>(&root))
+      ReadComponentText(root, "object M: TTestModule\n  OldCreateOrder = False\n  Height = 150\n  Width = 215\n"
+                              "  object T: TTimer\n    Interval = 55\n  end\nend\n", "TTestModule");
+    if (dynamic_cast<TTestFrame*>(&root))
+      ReadComponentText(root, "object F: TTestFrame\n  Width = 320\n  Height = 240\n"
+                              "  object Inside: TPanel\n    Left = 4\n  end\nend\n", "TTestFrame");
+  });
+  std::vector<std::string> log;
+  TTestModule& module = Create<TTestModule>(static_cast<TComponent&>(h.App()));
+  EXPECT_EQ(module.DesignWidth, 215);
+  ASSERT_NE(module.FindComponent("T"), nullptr);
+  module.OnDestroy = [&](TObject*) { log.push_back(module.FindComponent("T") ? "destroy, timer still there" : "gone"); };
+  module.Free();
+  EXPECT_EQ(log, (std::vector<std::string>{"destroy, timer still there"}));
+
+  TForm& form = Create<TForm>(static_cast<TComponent&>(h.App()));
+  TTestFrame& frame = Create<TTestFrame>(static_cast<TComponent&>(form));
+  frame.SetParent(&form);
+  TComponent* inside = frame.FindComponent("Inside");  // the frame owns what it describes
+  ASSERT_NE(inside, nullptr);
+  EXPECT_EQ(static_cast<TControl*>(inside)->Parent(), &frame);
+  EXPECT_EQ(frame.Width(), 320);
 }
 
 }  // namespace
