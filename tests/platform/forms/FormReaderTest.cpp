@@ -103,6 +103,23 @@ end
   ASSERT_TRUE(a->OnSetter);
 }
 
+TEST_F(FormReaderTest, TextsAreWindows1252BytesAndWideCodesAreConverted) {
+  auto root = Read<TTestRoot>(
+      "object M: TTestRoot\n"
+      "  object A: TThing\n"
+      "    Caption = #$20AC' '#233'\xE9'#1234\n"       // a code above 255 makes a wide string
+      "    Lines.Strings = ('\\utf8\xC3\xA4' #8364)\n"  // UTF-8 bytes stay as they are
+      "  end\n"
+      "end\n",
+      "TTestRoot");
+  auto* a = dynamic_cast<TThing*>(root->FindComponent("A"));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Caption, "\x80 \xE9\xE9?");
+  ASSERT_EQ(a->Lines.Count(), 2);
+  EXPECT_EQ(a->Lines[0], "\\utf8\xC3\xA4");
+  EXPECT_EQ(a->Lines[1], "\x80");
+}
+
 TEST_F(FormReaderTest, LoadedRunsOnceRootFirstThenStreamOrderAfterReferencesResolve) {
   auto root = Read<TTestRoot>(R"(
 object Main: TTestRoot
