@@ -63,7 +63,7 @@ void OnComponentGone(TComponent& c) {
     auto& p = *gPending;
     p.erase(std::remove_if(p.begin(), p.end(),
                            [&c](const TFixup& f) {
-                             return f.Holder == &c ||
+                             return f.Holder == &c || f.Root == &c ||
                                     f.Instance == static_cast<TPersistent*>(&c);
                            }),
             p.end());
