@@ -7,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/WinControl.h"
 
@@ -520,7 +521,7 @@ void TDesktop::MouseButton(const HostEvent& e, bool down) {
 
 void TDesktop::SendToActiveForm(uint32_t msg, intptr_t wParam, intptr_t lParam) {
   TWinControl* form = nullptr;
-  if (ScreenExists()) form = reinterpret_cast<TWinControl*>(Screen().ActiveForm());
+  if (ScreenExists()) form = Screen().ActiveForm();
   if (!form) form = FMain;
   if (!form || !form->Enabled()) return;
   Guard([&] { form->Perform(msg, wParam, lParam); });

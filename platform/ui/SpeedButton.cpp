@@ -64,7 +64,7 @@ void TSpeedButton::SetAllowAllUp(bool v) {
 
 void TSpeedButton::UpdateExclusive() {
   if (FGroupIndex == 0 || !Parent()) return;
-  TMessage m{CM_BUTTONPRESSED, FGroupIndex, reinterpret_cast<intptr_t>(this), 0};
+  TMessage m{CM_BUTTONPRESSED, FGroupIndex, reinterpret_cast<intptr_t>(static_cast<TControl*>(this)), 0};
   Parent()->Broadcast(m);
 }
 
