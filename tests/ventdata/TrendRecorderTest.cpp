@@ -127,6 +127,23 @@ TEST_F(TrendRecorder, RingCreatedInMidRunHoldsOnlyTheNewPoints) {
   EXPECT_EQ(ov->TrendRefCount(), 0);
 }
 
+TEST_F(TrendRecorder, MeasuredValueFollowsTheRunningModel) {
+  auto peak = platform::CreateUnowned<TVentMonitorValue>();
+  peak->SetVentMonitor(MON_PPeak);
+  peak->SetFormat(values::vfmtInteger);
+  int announced = 0;
+  peak->OnChange = [&](values::TValue*, values::TValueEvents e) { announced += e.Has(values::veValue); };
+  Model().SetFlag(VF_STANDBY, false);
+  RunMs(20000);
+  EXPECT_GT(announced, 0);
+  EXPECT_GT(peak->GetAsInteger(), 0) << "breaths give a peak pressure";
+  EXPECT_EQ(peak->GetAsInteger(), Model().Monitor[MON_PPeak]->Value);
+  EXPECT_EQ(peak->GetText(), std::to_string(peak->GetAsInteger()));
+  Model().SetFlag(VF_STANDBY, true);
+  EXPECT_EQ(peak->GetText(), "---") << "standby clears every measured value";
+  peak->OnChange = nullptr;
+}
+
 TEST_F(TrendRecorder, MeasuredValueShowsNoValueAsDashes) {
   auto m = platform::CreateUnowned<TVentMonitorValue>();
   m->SetVentMonitor(MON_PPeak);
