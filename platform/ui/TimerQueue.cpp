@@ -58,6 +58,7 @@ void TTimerQueue::FireDue(uint32_t now) {
     // Earlier callbacks may have killed or re-armed this timer: look again.
     Timer* t = Find(d.Id);
     if (!t || t->Firing || t->Sequence != d.Sequence) continue;
+    if (TickDiff(now, t->Deadline) < 0) continue;  // a nested turn fired it already
     t->Deadline = now + t->Interval;
     t->Firing = true;
     TTimerProc proc = t->Proc;  // the callback may replace or kill its own timer

@@ -137,4 +137,12 @@ TEST_F(TimerTest, AHandlerThatRunsTheLoopDoesNotReenterItsTimer) {
   EXPECT_EQ(maxDepth, 1);
 }
 
+TEST_F(TimerTest, ATimerFiredByANestedTurnIsNotFiredAgainByTheOuterOne) {
+  int other = 0;
+  SetTimer(0, 10, [&](TTimerId, uint32_t) { app->ProcessMessages(); });
+  SetTimer(0, 10, [&](TTimerId, uint32_t) { ++other; });
+  Step(10);
+  EXPECT_EQ(other, 1);
+}
+
 }  // namespace
