@@ -7,6 +7,8 @@
 #include "platform/ui/SystemTimer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 
 namespace platform {
@@ -85,6 +87,9 @@ void TApplication::Run() {
       }
     } else if (FTimers.Count() == 0) {
       break;  // nothing can ever happen again
+    } else {
+      // Timers only (no windowing side): wait for the next one on the real clock.
+      std::this_thread::sleep_for(std::chrono::milliseconds(WaitTime()));
     }
   }
 }

@@ -30,6 +30,8 @@ class TApplication : public TComponent {
   ILoopHooks* LoopHooks() const { return FHooks; }
 
   // Turns until Terminate (or the host quits), waiting for events up to the next deadline.
+  // Without hooks it sleeps until the next timer on the real clock and ends when no timer is
+  // left (tests on a virtual clock step with ProcessOneTurn instead).
   void Run();
   // One turn without waiting (the test harness steps the virtual clock between turns).
   void ProcessOneTurn();
