@@ -58,6 +58,16 @@ TEST(Loop, TerminateFromAHandlerEndsRunAfterTheTurn) {
   EXPECT_EQ(log, (std::vector<std::string>{"wait 100", "paint"}));
 }
 
+TEST(Loop, WithoutAWindowingSideRunEndsWhenTheLastTimerIsGone) {
+  auto app = CreateUnowned<TApplication>();  // on the real clock
+  int fired = 0;
+  SetTimer(0, 2, [&](TTimerId id, uint32_t) {
+    if (++fired == 3) KillTimer(id);
+  });
+  app->Run();
+  EXPECT_EQ(fired, 3);
+}
+
 TEST(Loop, ActivationEventsFireOnChangeOnly) {
   auto app = CreateUnowned<TApplication>();
   std::vector<std::string> log;
