@@ -261,6 +261,14 @@ void TControl::SetVisible(bool v) {
 
 void TControl::VisibleChanged() {}
 
+void TControl::BringToFront() {
+  if (FParent) FParent->BringToFront(*this);
+}
+
+void TControl::SendToBack() {
+  if (FParent) FParent->SendToBack(*this);
+}
+
 void TControl::SetEnabled(bool v) {
   if (v == FEnabled) return;
   FEnabled = v;

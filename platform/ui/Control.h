@@ -106,6 +106,9 @@ class TControl : public TComponent {
   void SetVisible(bool v);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
+  // Moves the control to the top (bottom) of its parent's z-order.
+  void BringToFront();
+  void SendToBack();
   bool Enabled() const { return FEnabled; }
   virtual void SetEnabled(bool v);
   // Visible and every parent up to a shown top-level form visible.

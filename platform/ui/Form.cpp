@@ -111,7 +111,7 @@ void TCustomForm::DoHide() {
 
 void TCustomForm::ShowForm() {
   SetVisible(true);
-  if (Parent()) Parent()->BringToFront(*this);
+  TControl::BringToFront();
 }
 
 void TCustomForm::Close() {

@@ -29,6 +29,7 @@ class TCustomForm : public TCustomControl {
 
   // Visible and in front of its siblings.
   void ShowForm();
+  void Show() { ShowForm(); }
   // OnClose decides; hiding by default, the main form ends the application.
   void Close();
 

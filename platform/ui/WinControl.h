@@ -31,6 +31,8 @@ class TWinControl : public TControl {
   uint64_t ChildListVersion() const { return FChildVersion; }
   // Whether c is still a direct child (cheap when the list did not change since Version).
   bool StillChild(const TControl* c, uint64_t version) const;
+  using TControl::BringToFront;
+  using TControl::SendToBack;
   void BringToFront(TControl& child);
   void SendToBack(TControl& child);
   // Sends the message to every child (in z-order) until one sets a result.

@@ -102,6 +102,31 @@ TEST(Forms, ChildFormDrawnOnTopTakesInputAndDragsByItsCaption) {
   EXPECT_EQ(h.Pixel(105, 105), clWhite);
 }
 
+TEST(Forms, ShowingAChildFormBringsItInFrontOfItsSiblings) {
+  THarness h;
+  TForm& main = Create<TForm>(static_cast<TComponent&>(h.App()));
+  main.SetBounds(0, 0, 100, 100);
+  TForm& first = Create<TForm>(static_cast<TComponent&>(main));
+  TForm& second = Create<TForm>(static_cast<TComponent&>(main));
+  for (TForm* f : {&first, &second}) {
+    f->SetBounds(10, 10, 50, 50);
+    f->SetParent(&main);
+  }
+  first.SetColor(clRed);
+  second.SetColor(clBlue);
+  h.Adopt(main);
+  second.Show();
+  first.Show();
+  h.Turn();
+  EXPECT_EQ(h.Pixel(30, 30), clRed);
+  second.Show();  // already visible: still comes to the front
+  h.Turn();
+  EXPECT_EQ(h.Pixel(30, 30), clBlue);
+  second.SendToBack();
+  h.Turn();
+  EXPECT_EQ(h.Pixel(30, 30), clRed);
+}
+
 TEST(Forms, OnCreateRunsOnceAfterConstructionAndShowHideFire) {
   THarness h;
   struct Counting : RecForm {
