@@ -9,6 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/audio/WaveOut.h"
 
@@ -16,7 +19,7 @@ namespace platform {
 namespace {
 
 TEST(SdlWaveOut, PlaysTheBufferTwiceExactlyAndSignalsDone) {
-  const std::string path = ::testing::TempDir() + "sdl_waveout_disk.raw";
+  const std::string path = ::testing::TempDir() + "sdl_waveout_disk_" + std::to_string(getpid()) + ".raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
 
@@ -58,7 +61,7 @@ TEST(SdlWaveOut, PlaysTheBufferTwiceExactlyAndSignalsDone) {
 
 TEST(SdlWaveOut, StopCutsOffAndCountsAsDone) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
-  const std::string path = ::testing::TempDir() + "sdl_waveout_stop.raw";
+  const std::string path = ::testing::TempDir() + "sdl_waveout_stop_" + std::to_string(getpid()) + ".raw";
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
   std::vector<uint8_t> buffer(22050 * 5, 200);  // five seconds, far longer than the test
   int done = 0;

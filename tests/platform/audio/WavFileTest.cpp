@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -34,7 +37,7 @@ TEST(WavFile, HeaderDescribesUnsigned8BitMono22050AndPadsOddData) {
 }
 
 TEST(WavFile, WritesFileAndReportsAnUnwritablePath) {
-  const std::string path = ::testing::TempDir() + "wavfile_test.wav";
+  const std::string path = ::testing::TempDir() + "wavfile_test_" + std::to_string(getpid()) + ".wav";
   std::string error;
   ASSERT_TRUE(WriteWavFile(path, {1, 2}, error)) << error;
   std::ifstream in(path, std::ios::binary);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/PngCodec.h"
@@ -54,7 +57,7 @@ TEST(Harness, FindsComponentsByNameAndPathAndSavesTheScreen) {
   EXPECT_EQ(h.FindComponent("Nobody"), nullptr);
   EXPECT_THROW(h.Find<TForm>("Inner"), std::runtime_error);  // wrong class
 
-  const std::string path = ::testing::TempDir() + "harness_screen.png";
+  const std::string path = ::testing::TempDir() + "harness_screen_" + std::to_string(getpid()) + ".png";
   h.SavePng(path);
   TBitmap back;
   LoadPng(path, back);
