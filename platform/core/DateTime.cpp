@@ -63,7 +63,8 @@ TDateTime EncodeTime(int hour, int minute, int second, int milliSecond) {
 
 TDateParts DecodeDateTime(TDateTime value) {
   TDateParts p;
-  if (!std::isfinite(value)) return p;
+  // Outside the years 1 to 9999 there is no date to show (and no integer to convert to).
+  if (!std::isfinite(value) || value < -693593.0 || value >= 2958466.0) return p;
   // Whole milliseconds, rounded; the time of day of a negative value counts from its day
   // toward zero, as the date type defines it.
   double days = std::trunc(value);
@@ -83,6 +84,7 @@ TDateParts DecodeDateTime(TDateTime value) {
 }
 
 int DayOfWeek(TDateTime value) {
+  if (!std::isfinite(value) || value < -693593.0 || value >= 2958466.0) value = 0;
   int64_t day = static_cast<int64_t>(std::floor(value));
   // 1899-12-30 was a Saturday.
   int64_t w = (day + 6) % 7;

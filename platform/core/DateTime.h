@@ -18,7 +18,8 @@ struct TDateParts {
 // EConvertError for a date or time that does not exist.
 TDateTime EncodeDate(int year, int month, int day);
 TDateTime EncodeTime(int hour, int minute, int second, int milliSecond);
-// The parts of a date-time (milliseconds rounded to the nearest).
+// The parts of a date-time (milliseconds rounded to the nearest); a value outside the years
+// 1 to 9999 (or not a number) gives the parts of 0, 1899-12-30 00:00.
 TDateParts DecodeDateTime(TDateTime value);
 int DayOfWeek(TDateTime value);  // 1 = Sunday .. 7 = Saturday
 

@@ -24,6 +24,8 @@ TEST(DateTime, DaysCountFrom30December1899) {
   EXPECT_EQ(p.Second, 59);
   EXPECT_EQ(p.MilliSecond, 999);
   EXPECT_EQ(DayOfWeek(EncodeDate(2024, 2, 29)), 5);  // a Thursday
+  EXPECT_EQ(FormatDateTime("yyyy-mm-dd", 1e300), "1899-12-30");
+  EXPECT_EQ(FormatDateTime("yyyy-mm-dd", EncodeDate(9999, 12, 31)), "9999-12-31");
 }
 
 struct FormatCase {
