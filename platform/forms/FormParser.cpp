@@ -262,6 +262,7 @@ class TParser {
         ++FPos;
       }
       if (FPos == start) Error("hexadecimal digits expected after '$'");
+      if (value > 0x7FFFFFFFFFFFFFFFull) Error("hexadecimal number out of range");
       v.Kind = TFormValue::TKind::Integer;
       // $FFFFFFFF is the 32-bit pattern -1, as the description format writes colours.
       int64_t i = value <= 0xFFFFFFFFull ? static_cast<int64_t>(static_cast<int32_t>(value))

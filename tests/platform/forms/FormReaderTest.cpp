@@ -305,6 +305,8 @@ TEST_F(FormReaderTest, BadDescriptionsGiveErrorsNamingFormComponentAndProperty) 
        {"A.On", "True or False"}},
       {"integer overflow", "object M: TTestRoot object A: TThing Size = 4294967296 end end",
        {"A.Size", "out of range"}},
+      {"hex beyond 64 bits", "object M: TTestRoot object A: TThing Size = -$8000000000000000 end end",
+       {"A.Size", "out of range"}},
       {"unresolved reference", "object M: TTestRoot object A: TThing Buddy = Nobody end end",
        {"A.Buddy", "Nobody"}},
       {"reference of the wrong class", "object M: TTestRoot object A: TThing Buddy = M end end",
