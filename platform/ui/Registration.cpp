@@ -55,6 +55,8 @@ void RegisterControls() {
       .Event("OnResize", &TControl::OnResize);
   RegisterClass<TGraphicControl, TControl>("TGraphicControl");
   RegisterClass<TWinControl, TControl>("TWinControl")
+      .Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1)
+      .Boolean("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, false)
       .Event("OnKeyDown", &TWinControl::OnKeyDown)
       .Event("OnKeyUp", &TWinControl::OnKeyUp)
       .Event("OnMouseWheel", &TWinControl::OnMouseWheel);

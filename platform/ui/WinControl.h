@@ -44,6 +44,12 @@ class TWinControl : public TControl {
   // Lays out the aligned children.
   void Realign();
 
+  // The keyboard order of descriptions; kept, keys always go to the active form.
+  int32_t TabOrder() const { return FTabOrder; }
+  void SetTabOrder(int32_t v) { FTabOrder = v; }
+  bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool v) { FTabStop = v; }
+
   // Keys and the wheel.
   TKeyEvent OnKeyDown;
   TKeyEvent OnKeyUp;
@@ -79,6 +85,8 @@ class TWinControl : public TControl {
   std::vector<TControl*> FControls;  // borrowed: the owner frees, a child unlinks itself
   bool FAligning = false;
   uint64_t FChildVersion = 0;
+  int32_t FTabOrder = -1;
+  bool FTabStop = false;
 };
 
 }  // namespace platform

@@ -54,6 +54,7 @@ constexpr const char* kForm = R"(object TestForm: TTestForm
     Height = 60
     BevelOuter = bvNone
     Color = clRed
+    TabOrder = 0
     object Button1: TSpeedButton
       Left = 10
       Top = 10
