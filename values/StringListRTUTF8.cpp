@@ -1,8 +1,6 @@
 #include "values/StringListRTUTF8.h"
 
 #include "platform/core/Filer.h"
-#include "platform/core/ValueReader.h"
-#include "platform/core/ValueWriter.h"
 
 namespace values {
 
@@ -18,24 +16,9 @@ void TStringListRTUTF8::DefineProperties(platform::TFiler& filer) {
       [this](platform::TValueWriter& w) { WriteLines(w); }, hasData);
 }
 
-void TStringListRTUTF8::ReadLines(platform::TValueReader& reader) {
-  reader.ReadListBegin();
-  BeginUpdate();
-  try {
-    Clear();
-    while (!reader.EndOfList()) Add(reader.ReadString());
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
-  reader.ReadListEnd();
-}
+// The platform list already streams every byte as it is; the lines here follow the same format.
+void TStringListRTUTF8::ReadLines(platform::TValueReader& reader) { ReadStrings(reader); }
 
-void TStringListRTUTF8::WriteLines(platform::TValueWriter& writer) const {
-  writer.WriteListBegin();
-  for (int i = 0; i < Count(); ++i) writer.WriteString(Get(i));
-  writer.WriteListEnd();
-}
+void TStringListRTUTF8::WriteLines(platform::TValueWriter& writer) const { WriteStrings(writer); }
 
 }  // namespace values
