@@ -1,6 +1,7 @@
 #include "ventdata/VentValuesModule.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "model/VentModel.h"
 #include "model/VentModelValueLink.h"
@@ -893,8 +894,10 @@ void TdmVentValues::MON_OV_DurationFormat(int32_t value, std::string& text) {
     text = "--:--";
     return;
   }
-  auto pad2 = [](int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-  text = pad2(value / 3600) + ":" + pad2((value / 60) % 60);
+  char buffer[24];
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d", static_cast<int>(value / 3600),
+                static_cast<int>((value / 60) % 60));
+  text = buffer;
 }
 
 int32_t TdmVentValues::VS_VTGetDelta(int32_t value, int32_t& count) {
