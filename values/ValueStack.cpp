@@ -1,5 +1,6 @@
 #include "values/ValueStack.h"
 
+#include <exception>
 #include <memory>
 
 #include "platform/core/Exception.h"
@@ -26,11 +27,16 @@ platform::TStrings* gEmptyStrings = nullptr;
 
 class TValueStack::LockScope {
  public:
-  explicit LockScope(TValueStack& s) : s_(s) { s_.Lock(); }
+  explicit LockScope(TValueStack& s) : s_(s), exceptionsAtLock_(std::uncaught_exceptions()) { s_.Lock(); }
   ~LockScope() noexcept(false) {
-    // The unlock runs also when the work failed; its OnChange then waits for the next one.
-    if (std::uncaught_exceptions() > 0) {
-      if (s_.lockCount_ > 0) --s_.lockCount_;
+    if (std::uncaught_exceptions() > exceptionsAtLock_) {
+      // The unlock runs also when the work failed, OnChange included: entries did change.
+      // A second failure in OnChange cannot leave a destructor while the first unwinds;
+      // the first one is what the caller hears of.
+      try {
+        s_.Unlock();
+      } catch (...) {
+      }
       return;
     }
     s_.Unlock();
@@ -40,6 +46,7 @@ class TValueStack::LockScope {
 
  private:
   TValueStack& s_;
+  int exceptionsAtLock_;
 };
 
 void TValueStack::Unlock() {

@@ -244,5 +244,31 @@ TEST_F(EditStack, AFailingValueStillUnlocksTheStack) {
   EXPECT_GE(changes, 1) << "the stack is not left locked";
 }
 
+// The unlock that runs when a value's operation fails still reports the entries it changed,
+// so the frame's time-out follows a value that did reach the stack.
+TEST_F(EditStack, AFailingValueStillReportsTheChangeAtOnce) {
+  a->OnChange = [](TValue*, TValueEvents e) {
+    if (e.Has(veEditState)) throw std::runtime_error("rule failed");
+  };
+  EXPECT_THROW(S().EditAt(1, a.get()), std::runtime_error);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(S().At(1), a.get());
+  a->OnChange = nullptr;
+}
+
+// A change callback that fails while a value's failure unwinds is dropped; the first
+// failure is the one reported.
+TEST_F(EditStack, AFailingChangeCallbackDuringAFailureKeepsTheFirstError) {
+  a->OnChange = [](TValue*, TValueEvents e) {
+    if (e.Has(veEditState)) throw std::runtime_error("rule failed");
+  };
+  S().OnChange = [](TValueStack&) { throw std::logic_error("frame failed"); };
+  EXPECT_THROW(S().EditAt(1, a.get()), std::runtime_error);
+  a->OnChange = nullptr;
+  S().OnChange = [this](TValueStack&) { ++changes; };
+  S().EditAt(2, b.get());
+  EXPECT_EQ(changes, 1) << "the stack is not left locked";
+}
+
 }  // namespace
 }  // namespace values::test
