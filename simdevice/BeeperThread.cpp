@@ -179,6 +179,10 @@ void TBeeperThread::Run() {
           if (Silence() != 0) {
             if (device_->IsPlaying()) device_->Stop();
             lastChosen_ = -1;
+            // Nothing can start while silenced, and the end of the silence starts the
+            // sequence anew: a repeat wait run down to 0 would otherwise time out at once,
+            // over and over, for as long as the silence lasts.
+            wait_ = -1;
           } else {
             ChooseAndPlay(false);
           }
