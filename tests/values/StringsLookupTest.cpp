@@ -1,8 +1,11 @@
 // Strings values, reference-strings, lookups that forward to the value they stand for, the
 // index-text lookup and the configuration lookup over a value set.
 
+#include <functional>
+
 #include "ValueTestSupport.h"
 #include "platform/core/StringList.h"
+#include "values/InputValue.h"
 #include "values/IntValue.h"
 #include "values/LookupValue.h"
 #include "values/RefSetValue.h"
@@ -137,6 +140,78 @@ TEST_F(Lookups, ForwardEverythingToTheValueLookedUp) {
   EXPECT_EQ(target->Tag(), 9);
   EXPECT_EQ(l->Tag(), 9) << "the tag follows the value looked up";
   EXPECT_TRUE(l->IsTransient());
+}
+
+// Every forwarded reading, with a value looked up (mid-edit, so edit and committed numbers
+// differ) and without one.
+TEST_F(Lookups, ForwardingTableWithAndWithoutTheValueLookedUp) {
+  auto unit = CreateUnowned<TStringsValue>();
+  unit->SetStrings(*Lines({"L/min"}));
+  unit->SetAsInteger(0);
+  auto hi = CreateUnowned<TIntValue>();
+  auto lo = CreateUnowned<TIntValue>();
+  auto target = CreateUnowned<TInputValue>();
+  target->SetRange(3, 200);
+  target->SetFormat(vfmtTriggerFlow);
+  target->SetSymbolShort("Trig");
+  target->SetSymbolLong("Trigger flow");
+  target->SetUnitRef(unit.get());
+  target->SetLimitHi(hi.get());
+  target->SetLimitLo(lo.get());
+  target->SetIntDefault(7);
+  target->SetAsInteger(25);
+  target->BeginEdit();
+  target->SetEditValue(30);
+
+  struct Row {
+    const char* what;
+    std::function<std::string(TValue&)> read;
+    std::string with, without;
+  };
+  auto num = [](int64_t v) { return std::to_string(v); };
+  auto ptr = [&](const TValue* v) {
+    return std::string(v == hi.get() ? "hi" : v == lo.get() ? "lo" : v ? "?" : "none");
+  };
+  const std::vector<Row> rows = {
+      {"GetAsInteger", [&](TValue& v) { return num(v.GetAsInteger()); }, "25", "0"},
+      {"GetEditValue", [&](TValue& v) { return num(v.GetEditValue()); }, "30", "0"},
+      {"GetIntDefault", [&](TValue& v) { return num(v.GetIntDefault()); }, "7", "0"},
+      {"GetText", [](TValue& v) { return v.GetText(); }, "2.5", ""},
+      {"GetEditText", [](TValue& v) { return v.GetEditText(); }, "3.0", ""},
+      {"GetSymbolShort", [](TValue& v) { return v.GetSymbolShort(); }, "Trig", ""},
+      {"GetSymbolLong", [](TValue& v) { return v.GetSymbolLong(); }, "Trigger flow", ""},
+      {"GetUnitText", [](TValue& v) { return v.GetUnitText(); }, "L/min", ""},
+      {"FormatValue",
+       [](TValue& v) {
+         std::string t = "x";
+         v.FormatValue(150, t);
+         return t;
+       },
+       "15.0", ""},
+      {"GetIntMin", [&](TValue& v) { return num(v.GetIntMin()); }, "3", "-2147483646"},
+      {"GetIntMax", [&](TValue& v) { return num(v.GetIntMax()); }, "200", "2147483647"},
+      {"GetLimit(1)", [&](TValue& v) { return ptr(v.GetLimit(1)); }, "hi", "none"},
+      {"GetLimit(0)", [&](TValue& v) { return ptr(v.GetLimit(0)); }, "lo", "none"},
+      {"GetStrings", [&](TValue& v) { return num(v.GetStrings().Count()); }, "198", "0"},
+      {"IsEditing", [&](TValue& v) { return num(v.IsEditing()); }, "1", "0"},
+  };
+  auto with = CreateUnowned<TLookupValue>();
+  with->SetLookupValue(target.get());
+  auto without = CreateUnowned<TLookupValue>();
+  for (const Row& row : rows) {
+    EXPECT_EQ(row.read(*with), row.with) << row.what << " with a value looked up";
+    EXPECT_EQ(row.read(*without), row.without) << row.what << " without one";
+  }
+
+  // Writes: forwarded, or nothing without a value looked up.
+  with->SetEditValue(40);
+  EXPECT_EQ(target->GetEditValue(), 40);
+  without->SetAsInteger(9);
+  without->SetEditValue(9);
+  without->EditAt(1);
+  EXPECT_EQ(without->GetAsInteger(), 0);
+  EXPECT_EQ(ValueStack().GetTop(), nullptr);
+  target->CancelEdit();
 }
 
 TEST_F(Lookups, RePointingAnnouncesAndFollowsTheNewValueAfterItsOwnObservers) {
