@@ -734,5 +734,165 @@ TEST_F(DmModule, VolumeStepTable) {
   EXPECT_EQ(d.VS_VTGetDelta(20, count), -1);
 }
 
+
+// ------------------------------------------------------------------ category, previews, switches
+
+TEST_F(DmModule, CategoryRoundTripRangesLookupAndVolumeFormats) {
+  TdmVentValues& d = dm();
+  struct Expect {
+    int32_t category;
+    TRange vtHi, vt, vtApnoe, flow;
+    TValue* inspApnoea;
+    const char* unit;
+    const char* vtText;  // VS_VT at 90 mL
+  };
+  const Expect rows[] = {
+      {2, {4, 210}, {3, 100}, {3, 100}, {6, 30}, d.VS_PApnoea, "mL", "90"},
+      {0, {110, 4010}, {100, 2000}, {100, 2000}, {6, 120}, d.VS_VTApnoe, "L", ".090"},
+      {1, {21, 610}, {20, 300}, {20, 300}, {6, 30}, d.VS_VTApnoe, "L", ".090"},
+  };
+  for (const Expect& e : rows) {
+    SCOPED_TRACE(e.category);
+    d.VS_PatientMode->SetAsInteger(e.category);
+    EXPECT_EQ(VentModel->GetSetting(TVentSettings::VS_PatientMode), e.category);
+    EXPECT_EQ((TRange{d.VA_VTHi->GetIntMin(), d.VA_VTHi->GetIntMax()}), e.vtHi);
+    EXPECT_EQ((TRange{d.VS_VT->GetIntMin(), d.VS_VT->GetIntMax()}), e.vt);
+    EXPECT_EQ((TRange{d.VS_VTApnoe->GetIntMin(), d.VS_VTApnoe->GetIntMax()}), e.vtApnoe);
+    EXPECT_EQ((TRange{d.VS_InspFlow->GetIntMin(), d.VS_InspFlow->GetIntMax()}), e.flow);
+    EXPECT_EQ(d.VS_InspApnoea->LookupValue(), e.inspApnoea);
+    EXPECT_EQ(d.Unit_VT->GetText(), e.unit);
+    std::string s;
+    d.MON_Vte->FormatValue(90, s);
+    EXPECT_EQ(s, e.vtText);
+    d.MON_VTrap->FormatValue(4001, s);
+    EXPECT_EQ(s, "---");
+  }
+}
+
+TEST_F(DmModule, PreviewsShowWhatTheDialledValueWouldGive) {
+  TdmVentValues& d = dm();
+  d.VS_PASB->SetAsInteger(8);
+  Open(*d.VS_PEEP);
+  d.VS_PEEP->SetEditValue(7);
+  EXPECT_EQ(d.vsh_IntPEEP_Abs->AsInteger(), 7 + 5);
+  EXPECT_EQ(d.vsh_PAsb_Abs->AsInteger(), 7 + 8);
+  d.VS_PEEP->CancelViaStack();
+
+  Open(*d.VS_PASB);
+  d.VS_PASB->SetEditValue(12);
+  EXPECT_EQ(d.vsh_PAsb_Abs->AsInteger(), 12 + 5);
+  d.VS_PASB->CancelViaStack();
+
+  // SIMV: VS_Freq is the BIPAP rate (12.2/min), Ti 1.70 s, VT 520 mL.
+  Open(*d.VS_Freq);
+  d.VS_Freq->SetEditValue(150);
+  EXPECT_EQ(d.vsh_Te_VCModes->AsInteger(), ExpTimeFromRate(150, 170));
+  EXPECT_EQ(d.vsh_ItoE_VCModes->AsInteger(), IERatioFromRate(150, 170));
+  EXPECT_EQ(d.vsh_MV->AsInteger(), MinuteVolume(520, 150));
+  d.VS_Freq->CancelViaStack();
+
+  Open(*d.VS_Ti);
+  d.VS_Ti->SetEditValue(200);
+  EXPECT_EQ(d.vsh_Te_VCModes->AsInteger(), ExpTimeFromRate(122, 200));
+  EXPECT_EQ(d.vsh_ItoE_VCModes->AsInteger(), IERatioFromRate(122, 200));
+  d.VS_Ti->CancelViaStack();
+
+  Open(*d.VS_VT);
+  d.VS_VT->SetEditValue(600);
+  EXPECT_EQ(d.vsh_MV->AsInteger(), MinuteVolume(600, 122));
+  d.VS_VT->CancelViaStack();
+
+  d.VS_PatientMode->SetAsInteger(0);
+  ConfirmMode(7);  // PPS
+  Open(*d.VS_VolAssist);
+  d.VS_VolAssist->SetEditValue(150);
+  EXPECT_EQ(d.vsh_ComplianceAssist->GetText(), "66.7");
+  d.VS_VolAssist->CancelViaStack();
+}
+
+TEST_F(DmModule, IToEFollowsOnlyTheVisibleTimingValues) {
+  TdmVentValues& d = dm();
+  ConfirmMode(4);  // APRV: no rate, no Ti
+  EXPECT_FALSE(d.VS_Freq->GetVisible());
+  EXPECT_FALSE(d.VS_Ti->GetVisible());
+  const int32_t aprv = IERatioFromTimes(d.VS_THigh->AsInteger(), d.VS_TLow->AsInteger());
+  EXPECT_EQ(d.VS_IToE->AsInteger(), aprv);
+  d.VS_FREQCMV->SetAsInteger(200);
+  d.VS_Ti->SetAsInteger(100);
+  EXPECT_EQ(d.VS_IToE->AsInteger(), aprv);
+  d.VS_TLow->SetAsInteger(500);
+  EXPECT_EQ(d.VS_IToE->AsInteger(), IERatioFromTimes(d.VS_THigh->AsInteger(), 500));
+  ConfirmMode(0);  // CMV: the rate and Ti again, THigh and TLow hidden
+  EXPECT_EQ(d.VS_IToE->AsInteger(), IERatioFromRate(d.VS_Freq->AsInteger(), 100));
+  d.VS_TLow->SetAsInteger(600);
+  EXPECT_EQ(d.VS_IToE->AsInteger(), IERatioFromRate(d.VS_Freq->AsInteger(), 100));
+}
+
+TEST_F(DmModule, EqualRatesAreMarkedTogetherAndQuellixChangesThePicture) {
+  TdmVentValues& d = dm();
+  ConfirmMode(3);  // CPAP
+  ASSERT_EQ(d.VS_FREQCMV->AsInteger(), d.VS_FREQBIPAP->AsInteger());
+  Open(*d.VS_VentMode);
+  d.VS_VentMode->SetEditValue(1);  // SIMV, dialled
+  EXPECT_EQ(VentModel->VentMode, 3);
+  EXPECT_TRUE(d.VS_FREQCMV->GetMarked());
+  EXPECT_TRUE(d.VS_FREQBIPAP->GetMarked());
+  EXPECT_FALSE(d.VS_FREQCMV->GetVisible());
+  EXPECT_TRUE(d.VS_FREQBIPAP->GetVisible());
+  d.VS_VentMode->CancelViaStack();
+
+  ConfirmMode(0);  // CMV
+  d.VF_PRESSURELIMITED->SetAsInteger(1);
+  EXPECT_FALSE(d.VS_TASB->GetVisible());
+  d.VF_QUELLIX->SetAsInteger(1);
+  EXPECT_TRUE(VentModel->GetFlag(TVentFlags::VF_QUELLIX));
+  EXPECT_FALSE(d.VS_InspFlow->GetVisible());
+  EXPECT_FALSE(d.VS_PMAX->GetVisible());
+  EXPECT_TRUE(d.VS_TASB->GetVisible());
+}
+
+TEST_F(DmModule, ApnoeaAndTubeSwitchesShowTheirSettings) {
+  TdmVentValues& d = dm();
+  d.VF_APNOEAVENT->SetAsInteger(1);
+  EXPECT_TRUE(VentModel->GetFlag(TVentFlags::VF_APNOEAVENT));
+  EXPECT_TRUE(d.VS_FREQAPNOE->GetVisible());
+  EXPECT_TRUE(d.VS_VTApnoe->GetVisible());
+  EXPECT_FALSE(d.VS_PApnoea->GetVisible());
+  d.VS_PatientMode->SetAsInteger(2);
+  EXPECT_FALSE(d.VS_VTApnoe->GetVisible());
+  EXPECT_TRUE(d.VS_PApnoea->GetVisible());
+  ConfirmMode(0);  // CMV offers no apnoea ventilation: its settings go with the switch
+  EXPECT_FALSE(d.VF_APNOEAVENT->GetVisible());
+  EXPECT_FALSE(d.VS_FREQAPNOE->GetVisible());
+  EXPECT_FALSE(d.VS_PApnoea->GetVisible());
+
+  d.VS_ATC_ON->SetAsInteger(1);
+  EXPECT_TRUE(VentModel->GetFlag(TVentFlags::VF_TUBECOMPENSATION));
+  for (TValue* v : {static_cast<TValue*>(d.VS_TubusComp), static_cast<TValue*>(d.VF_TUBETT),
+                    static_cast<TValue*>(d.VS_TubusID)})
+    EXPECT_TRUE(v->GetVisible()) << v->Name();
+  d.VF_TUBETT->SetAsInteger(1);
+  EXPECT_TRUE(VentModel->GetFlag(TVentFlags::VF_TUBETT));
+  d.strt_ATC_Exp->SetAsInteger(0);
+  EXPECT_FALSE(VentModel->GetFlag(TVentFlags::VF_TUBECOMPENSATIONEXP));
+}
+
+TEST_F(DmModule, CancellingTheCategoryTransfersTheOldOneAgain) {
+  TdmVentValues& d = dm();
+  d.strt_ByPatient->SetAsInteger(1);
+  Open(*d.strt_Patient);
+  d.strt_Patient->SetEditValue(1);
+  EXPECT_EQ(d.strt_Weight->LookupValue(), d.strt_WeightP);
+  d.VS_VT->SetAsInteger(700);
+  d.strt_Patient->CancelViaStack();
+  EXPECT_EQ(d.strt_Patient->AsInteger(), 0);
+  EXPECT_EQ(d.VS_VT->AsInteger(), 500);
+  EXPECT_EQ(d.VS_PatientMode->AsInteger(), 0);
+  // A new I:E recomputes at once but transfers nothing.
+  d.strt_IzuE->SetAsInteger(10);
+  EXPECT_EQ(d.strt_Tinsp->AsInteger(), 250);
+  EXPECT_EQ(d.VS_Ti->AsInteger(), 167);
+}
+
 }  // namespace
 }  // namespace ventdata
