@@ -90,6 +90,49 @@ TEST_F(Logbook, ScriptedSessionReplaysTheSettingsOfEachEntry) {
   EXPECT_EQ(Log().GetDateTime(), Log().GetEventTime(2));
 }
 
+// Every column at every entry: each shows the number of its own last setting entry up to the
+// selected one, else the baseline of the power-on before it.
+TEST_F(Logbook, AllSixteenColumnsReplayAtEveryEntry) {
+  using Row = std::array<int32_t, kLogColumnCount>;
+  std::vector<Row> expected;  // the columns that each entry must show
+  Row now{};
+  auto live = [&] {
+    Row r{};
+    for (int c = 0; c < kLogColumnCount; ++c) r[static_cast<size_t>(c)] = Setting(c).GetAsInteger();
+    return r;
+  };
+  auto powerOn = [&] { PowerOn(); now = live(); expected.push_back(now); };
+  auto confirm = [&](int c, int32_t delta) {
+    const int32_t before = Setting(c).GetAsInteger();
+    Confirm(c, before + delta);
+    now[static_cast<size_t>(c)] = Setting(c).GetAsInteger();  // the number the entry logged
+    EXPECT_NE(now[static_cast<size_t>(c)], before) << "column " << c << " did not change";
+    expected.push_back(now);
+  };
+  powerOn();
+  confirm(15, 10);
+  confirm(1, 5);
+  confirm(7, 2);
+  Log().LogEvent(lkAlarm, *power);
+  expected.push_back(now);
+  confirm(15, 20);
+  confirm(10, 50);
+  Setting(3).SetAsInteger(Setting(3).GetAsInteger() + 10);  // unlogged: only the next baseline has it
+  powerOn();
+  confirm(14, 1);
+  confirm(1, -3);
+
+  ASSERT_EQ(Log().GetEventCount(), static_cast<int>(expected.size()));
+  for (int e = static_cast<int>(expected.size()) - 1; e >= 0; --e) {
+    Select(e);
+    for (int c = 0; c < kLogColumnCount; ++c)
+      EXPECT_EQ(Shown(c), expected[static_cast<size_t>(e)][static_cast<size_t>(c)]) << "entry " << e << " column " << c;
+  }
+  Select(3);
+  EXPECT_EQ(Log().GetSettingText(1), "O2Konz: " + std::to_string(expected[3][1]));
+  EXPECT_EQ(Log().GetSettingText(15), "FREQAPNOE " + std::to_string(expected[3][15]) + " mbar");
+}
+
 TEST_F(Logbook, KeepsAtMost41EntriesAndTheSelectionOnTheNewest) {
   PowerOn();
   TEventLog log;
