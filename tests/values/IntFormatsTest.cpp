@@ -108,6 +108,18 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{vfmtIToE, -15, "1:1.5"}, FormatCase{vfmtIToE, -30, "1:3.0"},
         FormatCase{vfmtIToE, -999, "1:100"}, FormatCase{vfmtIToE, -1000, "---"},
         FormatCase{vfmtIToE, -2147483647 - 1, "---"},
+        // halves to even in every rounding rule, negative numbers included
+        FormatCase{vfmtIToE, 125, "12:1"}, FormatCase{vfmtIToE, 135, "14:1"},
+        FormatCase{vfmtIToE, -125, "1:12"}, FormatCase{vfmtIToE, -135, "1:14"},
+        FormatCase{vfmtScaleTime, 250, "0.2"}, FormatCase{vfmtScaleTime, 350, "0.4"},
+        FormatCase{vfmtScaleTime, -250, "-.2"}, FormatCase{vfmtScaleTime, 9950, "10"},
+        FormatCase{vfmtShortTime, 1235, "12.4"}, FormatCase{vfmtShortTime, 1245, "12.4"},
+        FormatCase{vfmtShortTime, 10050, "100"}, FormatCase{vfmtShortTime, 10150, "102"},
+        FormatCase{vfmtMinuteVolume, 1235, "12.4"}, FormatCase{vfmtMinuteVolume, 1245, "12.4"},
+        FormatCase{vfmtMinuteVolume, 10050, "100"}, FormatCase{vfmtMinuteVolume, 10150, "102"},
+        FormatCase{vfmtScaleVolume, -250, "-2"}, FormatCase{vfmtScaleVolume, -350, "-4"},
+        FormatCase{vfmtFrequency, 145, "14"}, FormatCase{vfmtFrequency, 155, "16"},
+        FormatCase{vfmtWeight, 1255, "126"}, FormatCase{vfmtVolume, 1255, "1.26"},
         // long, clock and date
         FormatCase{vfmtLongTime, 3600, "3600"}, FormatCase{vfmtLongTime, -1, "---"},
         FormatCase{vfmtClockTime, (12 << 16) | 5, "12:05"},
