@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,104 @@ TEST(DmModuleLoading, CreationHandsElevenValuesToTheWeaningLogger) {
   // The module is gone: the logger keeps no reference to its values.
   EXPECT_EQ(OrvanaLogger->Ref(TOrvanaLogger::MonPEEP), nullptr);
   FreeOrvanaLogger();
+}
+
+
+// The described ranges, defaults and steps that no rule of the module rewrites: the frame's
+// reset to defaults and every later edit rely on them.
+TEST(DmModuleLoading, TheStartValuesAndUntouchedLimitsKeepTheirDescribedRanges) {
+  testing::TDmFixture f;
+  TdmVentValues& d = f.Module();
+  using values::TIntValueDelta;
+  struct Row {
+    const char* name;
+    int32_t min, max, def;
+    TIntValueDelta delta;
+  };
+  const Row rows[] = {
+      {"strt_WeightA", 0, 2000, 750, values::vdWeightA},
+      {"strt_WeightP", 0, 150, 75, values::vdCustom},
+      {"strt_WeightN", 0, 40, 15, values::vdCustom},
+      {"strt_Vt_Adult", 100, 2000, 500, values::vd10},
+      {"strt_Vt_Paed", 20, 300, 50, values::vd10},
+      {"strt_Vt_Neo", 3, 100, 9, values::vdCustom},
+      {"strt_freq_Adult", 5, 1000, 120, values::vdFreq},
+      {"strt_freq_Paed", 5, 1000, 290, values::vdFreq},
+      {"strt_freq_neo", 5, 1500, 320, values::vdFreq},
+      {"strt_Trigg_Adult", 3, 150, 50, values::vdTriggerFlow},
+      {"strt_Trigg_Paed", 3, 150, 30, values::vdTriggerFlow},
+      {"strt_Trigg_Neo", 3, 150, 8, values::vdTriggerFlow},
+      {"strt_TubeID_Adult", 50, 120, 80, values::vd5},
+      {"strt_TubeID_Paed", 25, 80, 50, values::vd5},
+      {"strt_TubeID_Neo", 25, 50, 30, values::vd5},
+      {"strt_Vt_05kg", 3, 100, 3, values::vd10},
+      {"strt_Vt_3kg", 10, 150, 20, values::vd10},
+      {"strt_Vt_15kg", 20, 300, 110, values::vd10},
+      {"strt_Vt_65kg", 100, 2000, 450, values::vd10},
+      {"strt_Vt_100kg", 100, 2000, 700, values::vd10},
+      {"strt_freq_05kg", 5, 1500, 350, values::vdFreq},
+      {"strt_freq_3kg", 5, 1000, 300, values::vdFreq},
+      {"strt_freq_15kg", 5, 1000, 260, values::vdFreq},
+      {"strt_freq_65kg", 5, 1000, 130, values::vdFreq},
+      {"strt_freq_100kg", 5, 1000, 100, values::vdFreq},
+      {"strt_Trigg_05kg", 3, 150, 3, values::vdTriggerFlow},
+      {"strt_Trigg_15kg", 3, 150, 15, values::vdTriggerFlow},
+      {"strt_Trigg_65kg", 3, 150, 50, values::vdTriggerFlow},
+      {"strt_Trigg_100kg", 3, 150, 75, values::vdTriggerFlow},
+      {"strt_IzuE", -100, 100, -20, values::vdIToE},
+      {"strt_O2", 21, 100, 36, values::vdCustom},
+      {"strt_Pinsp", 0, 80, 15, values::vdCustom},
+      {"strt_Pasb", 0, 80, 5, values::vdCustom},
+      {"strt_dPasb", 0, 80, 0, values::vdCustom},
+      {"strt_PEEP", 0, 35, 5, values::vdCustom},
+      {"strt_Pmax", 0, 100, 40, values::vdCustom},
+      {"strt_Pmax_On", 0, 0, 0, values::vdCustom},
+      {"strt_VTHi", 0, 99, 50, values::vdCustom},
+      {"strt_MVHi", 0, 99, 50, values::vdCustom},
+      {"strt_MVLo", -99, 0, -20, values::vdCustom},
+      {"strt_PawHi", 10, 100, 50, values::vdCustom},
+      {"strt_FreqSpnHi", 50, 1200, 500, values::vdFreq},
+      {"strt_TApnHi", 5, 60, 15, values::vdCustom},
+      {"strt_EtCO2Hi", 1, 98, 60, values::vdCustom},
+      {"strt_EtCO2Lo", 1, 98, 30, values::vdCustom},
+      // Computed start values: range and default only (the number is computed).
+      {"strt_VT", 100, 2000, 450, values::vd10},
+      {"strt_freq", 5, 1000, 100, values::vdCustom},
+      {"strt_Trigger", 3, 150, 0, values::vdTriggerFlow},
+      {"strt_Tinsp", 1, 1000, 170, values::vdCustom},
+      {"strt_Texp", 0, 1000, 0, values::vdCustom},
+      {"strt_InspFlow", 6, 120, 0, values::vdCustom},
+      // Live limits and settings whose range and default no transfer rewrites.
+      {"VA_Paw", 10, 100, 50, values::vdCustom},
+      {"VA_MVHi", 1, 4100, 900, values::vdMinutevolume},
+      {"VA_MVLo", 0, 4100, 480, values::vdMinutevolume},
+      {"VA_FreqSpnHi", 50, 1200, 0, values::vdFreq},
+      {"VA_TApnoe", 5, 61, 0, values::vdCustom},
+      {"VA_etCO2Hi", 1, 98, 0, values::vdCustom},
+      {"VA_etCO2Lo", 0, 97, 0, values::vdCustom},
+      {"VA_SpO2Hi", 10, 100, 0, values::vdCustom},
+      {"VA_SpO2Lo", 10, 100, 95, values::vdCustom},
+      {"VA_PulseHi", 10, 200, 100, values::vdCustom},
+      {"VA_PulseLo", 10, 200, 60, values::vdCustom},
+      {"VS_IntPEEPDelta", 0, 35, 0, values::vdCustom},
+      {"VS_FlowAssist", 0, 300, 0, values::vd5},
+      {"VS_VolAssist", 0, 250, 0, values::vdVolAssist},
+      {"VS_TubusComp", 0, 100, 80, values::vdCustom},
+  };
+  const std::set<std::string> computed = {"strt_VT",   "strt_freq", "strt_Trigger",
+                                          "strt_Tinsp", "strt_Texp", "strt_InspFlow"};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto* v = dynamic_cast<values::TCustomInputValue*>(d.FindComponent(r.name));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->GetIntMin(), r.min);
+    EXPECT_EQ(v->GetIntMax(), r.max);
+    EXPECT_EQ(v->GetIntDefault(), r.def);
+    EXPECT_EQ(v->Delta(), r.delta);
+    if (r.name[0] == 's' && !computed.count(r.name)) {
+      EXPECT_EQ(v->AsInteger(), r.def);
+    }
+  }
 }
 
 }  // namespace
