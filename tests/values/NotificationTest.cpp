@@ -6,7 +6,9 @@
 #include "ValueTestSupport.h"
 #include "platform/core/Exception.h"
 #include "platform/core/StringList.h"
+#include "values/InputValue.h"
 #include "values/IntValue.h"
+#include "values/StringsValue.h"
 #include "values/ValueSet.h"
 
 namespace values::test {
@@ -79,6 +81,54 @@ TEST_F(Notification, FlagsAndTagAnnounceTheirKinds) {
   }
   EXPECT_TRUE(v->GetMarked());
   EXPECT_FALSE(v->GetLiveEdit());
+}
+
+// The event set of every setter of the integer, input and strings kinds, each in one delivery.
+TEST_F(Notification, EachKindAnnouncesItsOwnMask) {
+  auto v = CreateUnowned<TInputValue>();
+  v->SetRange(0, 100);
+  v->SetAsInteger(10);
+  auto unit = CreateUnowned<TStringsValue>();
+  auto other = CreateUnowned<TStringsValue>();
+  platform::TStringList two;
+  two.Add("a");
+  two.Add("b");
+  other->SetStrings(two);
+  auto ref = CreateUnowned<TRefStringsValue>();
+  ref->SetAsInteger(0);
+  Recorder r;
+  v->OnChange = r.Handler("v");
+  ref->OnChange = r.Handler("ref");
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::vector<uint32_t> events;
+  };
+  const Case cases[] = {
+      {"default", [&] { v->SetIntDefault(5); }, {Bits({veDefault})}},
+      {"same default", [&] { v->SetIntDefault(5); }, {}},
+      {"short symbol", [&] { v->SetSymbolShort("P"); }, {Bits({veNames})}},
+      {"long symbol", [&] { v->SetSymbolLong("Pressure"); }, {}},
+      {"names", [&] { v->SetNames(&two); }, {Bits({veNames})}},
+      {"range", [&] { v->SetRange(0, 90); }, {Bits({veRange})}},
+      {"format", [&] { v->SetFormat(vfmtPerCent); }, {}},
+      {"unit attached", [&] { v->SetUnitRef(unit.get()); }, {Bits({veUnit})}},
+      {"unit changes", [&] { unit->SetAsInteger(-32768); }, {Bits({veUnit})}},
+      {"begin edit", [&] { v->BeginEdit(); }, {Bits({veEditState})}},
+      {"edit value", [&] { v->SetEditValue(20); }, {Bits({veText})}},
+      {"cancel, edit differed", [&] { v->CancelEdit(); }, {Bits({veText, veEditState})}},
+      {"begin again", [&] { v->BeginEdit(); }, {Bits({veEditState})}},
+      {"cancel, edit unchanged", [&] { v->CancelEdit(); }, {Bits({veEditState})}},
+      {"strings reference", [&] { ref->SetStringsRef(other.get()); }, {Bits({veList, veText})}},
+      {"strings index", [&] { ref->SetAsInteger(1); }, {Bits({veValue, veText})}},
+      {"index past the end", [&] { ref->SetAsInteger(2); }, {Bits({veValue, veText})}},
+  };
+  for (const Case& c : cases) {
+    r.Clear();
+    c.act();
+    EXPECT_EQ(r.Events(), c.events) << c.what;
+  }
+  EXPECT_EQ(ref->GetAsInteger(), -1);
 }
 
 TEST_F(Notification, BracketsDeliverOnceAtTheOuterEnd) {
