@@ -8,6 +8,7 @@
 
 #include "platform/audio/Playback.h"
 #include "platform/audio/RecorderWaveOut.h"
+#include "tests/support/ForwardingWaveOut.h"
 #include "simdevice/VirtualBeeperClock.h"
 
 namespace simdevice {
@@ -37,24 +38,7 @@ int64_t EndMs(int64_t ms, size_t bytes, int loops) {
   return TVirtualBeeperClock::MsAt(TVirtualBeeperClock::SampleAt(ms) + bytes * loops);
 }
 
-// Lets the test keep the recorder after the player (which owns its device) is freed.
-class TForwardingWaveOut final : public platform::WaveOut {
- public:
-  explicit TForwardingWaveOut(RecorderWaveOut& r) : r_(r) {
-    r_.SetDoneHandler([this] { SignalDone(); });
-  }
-  ~TForwardingWaveOut() override { r_.SetDoneHandler(nullptr); }
-  bool Open(std::string& error) override { return r_.Open(error); }
-  void Close() override { r_.Close(); }
-  bool IsOpen() const override { return r_.IsOpen(); }
-  void Play(const uint8_t* data, size_t size, int loops) override { r_.Play(data, size, loops); }
-  void Stop() override { r_.Stop(); }
-  void SetVolume(uint16_t volume) override { r_.SetVolume(volume); }
-  bool IsPlaying() const override { return r_.IsPlaying(); }
-
- private:
-  RecorderWaveOut& r_;
-};
+using testsupport::TForwardingWaveOut;
 
 class AlarmBeeperTest : public ::testing::Test {
  protected:

@@ -4,6 +4,7 @@
 
 #include "simdevice/AlarmBeeper.h"
 #include "simdevice/VirtualBeeperClock.h"
+#include "tests/support/ForwardingWaveOut.h"
 
 namespace testsupport {
 
@@ -11,29 +12,7 @@ using platform::RecorderWaveOut;
 
 TProgramHarness* TProgramHarness::current_ = nullptr;
 
-namespace {
-
-// The player owns its device; this one plays on the harness's recorder, which stays the
-// harness's, so Audio() keeps showing everything.
-class TForwardingWaveOut final : public platform::WaveOut {
- public:
-  explicit TForwardingWaveOut(RecorderWaveOut& r) : r_(r) {
-    r_.SetDoneHandler([this] { SignalDone(); });
-  }
-  ~TForwardingWaveOut() override { r_.SetDoneHandler(nullptr); }
-  bool Open(std::string& error) override { return r_.Open(error); }
-  void Close() override { r_.Close(); }
-  bool IsOpen() const override { return r_.IsOpen(); }
-  void Play(const uint8_t* data, size_t size, int loops) override { r_.Play(data, size, loops); }
-  void Stop() override { r_.Stop(); }
-  void SetVolume(uint16_t volume) override { r_.SetVolume(volume); }
-  bool IsPlaying() const override { return r_.IsPlaying(); }
-
- private:
-  RecorderWaveOut& r_;
-};
-
-}  // namespace
+using testsupport::TForwardingWaveOut;
 
 struct ProgramHarnessFactory {
   static simdevice::TBeeperOutput Make() {
