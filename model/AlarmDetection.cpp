@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int32_t kNoValue = -32768;
 // The longest apnoea time that is evaluated; above it the alarm is off.
 constexpr int32_t kApnoeaLimitMax = 60000;
 // Apnoea ventilation starts this long after the apnoea warning appeared.

@@ -13,7 +13,6 @@ namespace {
 
 float F(double x) { return static_cast<float>(x); }
 
-constexpr int32_t kNoValue = -32768;
 constexpr int32_t kMaxCounter = 2147483647;
 constexpr int32_t kRateFilterReset = 11250000;
 constexpr int32_t kTimeSinceBreathMax = 60000;

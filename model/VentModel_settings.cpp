@@ -13,8 +13,6 @@ int32_t Scaled(int32_t v, int32_t factor) {
   return platform::Saturate32(static_cast<int64_t>(v) * factor);
 }
 
-constexpr int32_t kNoValue = -32768;
-
 }  // namespace
 
 void TVentModel::ApplySetting(TVentSettings index, int32_t v) {

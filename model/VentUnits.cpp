@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int32_t kNoValue = -32768;
-}  // namespace
-
 int32_t IERatioCode(int32_t v, bool toRatio) {
   if (toRatio) {
     if (v == 0) return 1000;

@@ -7,6 +7,9 @@
 
 #include "platform/core/Numbers.h"
 
+// The marker of a missing value, everywhere: shown as "---".
+inline constexpr int32_t kNoValue = -32768;
+
 // A / B rounded to the nearest integer, ties to even; B = 0 gives +-2147483647 by the sign of A
 // (0 for A = 0).
 inline int32_t DivRound(int64_t a, int64_t b) { return platform::DivRound(a, b); }
