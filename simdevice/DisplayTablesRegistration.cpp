@@ -1,0 +1,45 @@
+#include "simdevice/DisplayTablesRegistration.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/gfx/Registration.h"
+#include "simdevice/SimBitmaps.h"
+#include "simdevice/SimColors.h"
+#include "simdevice/SimFonts.h"
+
+namespace simdevice {
+
+namespace {
+
+bool ColorIdent(std::string_view ident, int32_t& value) {
+  if (auto c = platform::IdentToColor(ident)) {
+    value = static_cast<int32_t>(*c);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void RegisterDisplayTableClasses() {
+  platform::RegisterGfxClasses();
+  using platform::TCollection;
+  using platform::TCollectionItem;
+  platform::RegisterClass<TSimColor, TCollectionItem>("TSimColor")
+      .Integer("ColorDay", [](TSimColor& c) { return static_cast<int32_t>(c.ColorDay()); },
+               [](TSimColor& c, int32_t v) { c.SetColorDay(static_cast<platform::TColor>(v)); }, 0,
+               &ColorIdent)
+      .Integer("ColorNight", [](TSimColor& c) { return static_cast<int32_t>(c.ColorNight()); },
+               [](TSimColor& c, int32_t v) { c.SetColorNight(static_cast<platform::TColor>(v)); }, 0,
+               &ColorIdent);
+  platform::RegisterClass<TSimFont, TCollectionItem>("TSimFont")
+      .Object("Font", [](TSimFont& f) -> platform::TFont& { return f.Font(); })
+      .Integer("ColorIndex", &TSimFont::ColorIndex, &TSimFont::SetColorIndex);
+  platform::RegisterClass<TSimBitmap, TCollectionItem>("TSimBitmap")
+      .String("Name", &TSimBitmap::Name, [](TSimBitmap& b, const std::string& s) { b.SetName(s); })
+      .Boolean("Transparent", &TSimBitmap::Transparent, &TSimBitmap::SetTransparent);
+  platform::RegisterClass<TSimColorTable, TCollection>("TSimColorTable");
+  platform::RegisterClass<TSimFonts, TCollection>("TSimFonts");
+  platform::RegisterClass<TSimBitmaps, TCollection>("TSimBitmaps");
+}
+
+}  // namespace simdevice
