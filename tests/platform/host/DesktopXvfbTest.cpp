@@ -18,14 +18,9 @@ namespace {
 
 using namespace xvfbtest;
 
-TEST(DesktopXvfb, FormPaintedThroughTheDesktopReachesTheScreen) {
-  const std::string binary = FindXvfb();
-  if (binary.empty()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps.sh test installs it)";
-  Xvfb server;
-  std::string error;
-  ASSERT_TRUE(server.Start(binary, error)) << error;
-  setenv("DISPLAY", server.Display().c_str(), 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
+using DesktopXvfb = XvfbDisplayTest;
+
+TEST_F(DesktopXvfb, FormPaintedThroughTheDesktopReachesTheScreen) {
   LeakCheckOff leakCheckOff;
 
   auto host = CreateSdlHost();

@@ -13,14 +13,9 @@ namespace {
 
 using namespace xvfbtest;
 
-TEST(SdlHostXvfb, PresentedFrameReachesTheScreen) {
-  const std::string binary = FindXvfb();
-  if (binary.empty()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps.sh test installs it)";
-  Xvfb server;
-  std::string error;
-  ASSERT_TRUE(server.Start(binary, error)) << error;
-  setenv("DISPLAY", server.Display().c_str(), 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
+using SdlHostXvfb = XvfbDisplayTest;
+
+TEST_F(SdlHostXvfb, PresentedFrameReachesTheScreen) {
 
   LeakCheckOff leakCheckOff;
   auto host = CreateSdlHost();

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -133,5 +134,21 @@ inline bool ReadXwdPixel(const std::string& path, int x, int y, uint32_t& rgb) {
   rgb = channel(redMask) << 16 | channel(greenMask) << 8 | channel(blueMask);
   return true;
 }
+
+// A test that runs against its own Xvfb server, with DISPLAY pointing at it; skipped only
+// when Xvfb is not installed.
+class XvfbDisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string binary = FindXvfb();
+    if (binary.empty()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps.sh test installs it)";
+    ASSERT_TRUE(server.Start(binary, error)) << error;
+    setenv("DISPLAY", server.Display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+  }
+
+  Xvfb server;
+  std::string error;
+};
 
 }  // namespace xvfbtest
