@@ -196,34 +196,14 @@ class TClassBuilder {
   template <class E, class G, class S>
   TClassBuilder& Enum(std::string name, G get, S set, std::vector<std::string> names,
                       E def = E{}) {
-    TPropInfo& p = Add(std::move(name), TPropKind::Enum);
-    p.Names = std::move(names);
-    p.Default = static_cast<int64_t>(def);
-    p.HasDefault = true;
-    p.GetOrd = [get](TPersistent& o) -> int64_t {
-      return static_cast<int64_t>(std::invoke(get, detail::As<T>(o)));
-    };
-    p.SetOrd = [set](TPersistent& o, int64_t v) {
-      std::invoke(set, detail::As<T>(o), static_cast<E>(v));
-    };
-    return *this;
+    return Ordinal<E>(std::move(name), TPropKind::Enum, get, set, std::move(names), def);
   }
 
   // S is the C++ set type (an integer or an enum of bits); bit n belongs to Names[n].
   template <class SetT, class G, class S>
   TClassBuilder& Set(std::string name, G get, S set, std::vector<std::string> names,
                      SetT def = SetT{}) {
-    TPropInfo& p = Add(std::move(name), TPropKind::Set);
-    p.Names = std::move(names);
-    p.Default = static_cast<int64_t>(def);
-    p.HasDefault = true;
-    p.GetOrd = [get](TPersistent& o) -> int64_t {
-      return static_cast<int64_t>(std::invoke(get, detail::As<T>(o)));
-    };
-    p.SetOrd = [set](TPersistent& o, int64_t v) {
-      std::invoke(set, detail::As<T>(o), static_cast<SetT>(v));
-    };
-    return *this;
+    return Ordinal<SetT>(std::move(name), TPropKind::Set, get, set, std::move(names), def);
   }
 
   template <class G, class S>
@@ -333,6 +313,23 @@ class TClassBuilder {
   const TClassInfo* Info() const { return FInfo; }
 
  private:
+  // An enumeration or set property: identifiers in the description, V in the object.
+  template <class V, class G, class S>
+  TClassBuilder& Ordinal(std::string name, TPropKind kind, G get, S set,
+                         std::vector<std::string> names, V def) {
+    TPropInfo& p = Add(std::move(name), kind);
+    p.Names = std::move(names);
+    p.Default = static_cast<int64_t>(def);
+    p.HasDefault = true;
+    p.GetOrd = [get](TPersistent& o) -> int64_t {
+      return static_cast<int64_t>(std::invoke(get, detail::As<T>(o)));
+    };
+    p.SetOrd = [set](TPersistent& o, int64_t v) {
+      std::invoke(set, detail::As<T>(o), static_cast<V>(v));
+    };
+    return *this;
+  }
+
   TPropInfo& Add(std::string name, TPropKind kind) {
     if (!FInfo) {
       FScratch = TPropInfo{};
