@@ -13,21 +13,8 @@ using shapevalues::Write;
 
 // --- "FillRect" ------------------------------------------------------------------------------
 
-bool TFillRectGraphic::ReadFromText(std::string& rest) {
-  return Read(rest, BrushColor) && Read(rest, Left) && Read(rest, Top) && Read(rest, Width) &&
-         Read(rest, Height);
-}
-
-void TFillRectGraphic::WriteToText(std::string& s) const {
-  for (int32_t v : {BrushColor, Left, Top, Width, Height}) Write(s, v);
-}
-
-void TFillRectGraphic::LoadFromStream(platform::TStreamReader& reader) {
-  for (int32_t* v : {&BrushColor, &Left, &Top, &Width, &Height}) *v = reader.ReadInt32();
-}
-
-void TFillRectGraphic::SaveToStream(platform::TMemoryStream& stream) const {
-  for (int32_t v : {BrushColor, Left, Top, Width, Height}) stream.WriteInt32(v);
+void TFillRectGraphic::ListValues(TShapeValues& values) {
+  values << BrushColor << Left << Top << Width << Height;
 }
 
 void TFillRectGraphic::Draw(platform::TCanvas& canvas, int32_t w, int32_t h, IShapesOwner*,
@@ -38,26 +25,9 @@ void TFillRectGraphic::Draw(platform::TCanvas& canvas, int32_t w, int32_t h, ISh
 
 // --- "Rectangle" -----------------------------------------------------------------------------
 
-bool TRectangleGraphic::ReadFromText(std::string& rest) {
-  return TFillRectGraphic::ReadFromText(rest) && Read(rest, PenColor) && Read(rest, PenWidth);
-}
-
-void TRectangleGraphic::WriteToText(std::string& s) const {
-  TFillRectGraphic::WriteToText(s);
-  Write(s, PenColor);
-  Write(s, PenWidth);
-}
-
-void TRectangleGraphic::LoadFromStream(platform::TStreamReader& reader) {
-  TFillRectGraphic::LoadFromStream(reader);
-  PenColor = reader.ReadInt32();
-  PenWidth = reader.ReadInt32();
-}
-
-void TRectangleGraphic::SaveToStream(platform::TMemoryStream& stream) const {
-  TFillRectGraphic::SaveToStream(stream);
-  stream.WriteInt32(PenColor);
-  stream.WriteInt32(PenWidth);
+void TRectangleGraphic::ListValues(TShapeValues& values) {
+  TFillRectGraphic::ListValues(values);
+  values << PenColor << PenWidth;
 }
 
 void TRectangleGraphic::Draw(platform::TCanvas& canvas, int32_t w, int32_t h, IShapesOwner*,
@@ -70,27 +40,9 @@ void TRectangleGraphic::Draw(platform::TCanvas& canvas, int32_t w, int32_t h, IS
 
 // --- "RoundRect" -----------------------------------------------------------------------------
 
-bool TRoundRectGraphic::ReadFromText(std::string& rest) {
-  return TRectangleGraphic::ReadFromText(rest) && Read(rest, CornerWidth) &&
-         Read(rest, CornerHeight);
-}
-
-void TRoundRectGraphic::WriteToText(std::string& s) const {
-  TRectangleGraphic::WriteToText(s);
-  Write(s, CornerWidth);
-  Write(s, CornerHeight);
-}
-
-void TRoundRectGraphic::LoadFromStream(platform::TStreamReader& reader) {
-  TRectangleGraphic::LoadFromStream(reader);
-  CornerWidth = reader.ReadInt32();
-  CornerHeight = reader.ReadInt32();
-}
-
-void TRoundRectGraphic::SaveToStream(platform::TMemoryStream& stream) const {
-  TRectangleGraphic::SaveToStream(stream);
-  stream.WriteInt32(CornerWidth);
-  stream.WriteInt32(CornerHeight);
+void TRoundRectGraphic::ListValues(TShapeValues& values) {
+  TRectangleGraphic::ListValues(values);
+  values << CornerWidth << CornerHeight;
 }
 
 void TRoundRectGraphic::Scale(int32_t numerator, int32_t denominator) {
@@ -128,21 +80,8 @@ void TEllipseGraphic::Draw(platform::TCanvas& canvas, int32_t w, int32_t h, ISha
 
 // --- "Line" ----------------------------------------------------------------------------------
 
-bool TLineGraphic::ReadFromText(std::string& rest) {
-  return Read(rest, PenColor) && Read(rest, PenWidth) && Read(rest, X1) && Read(rest, Y1) &&
-         Read(rest, X2) && Read(rest, Y2);
-}
-
-void TLineGraphic::WriteToText(std::string& s) const {
-  for (int32_t v : {PenColor, PenWidth, X1, Y1, X2, Y2}) Write(s, v);
-}
-
-void TLineGraphic::LoadFromStream(platform::TStreamReader& reader) {
-  for (int32_t* v : {&PenColor, &PenWidth, &X1, &Y1, &X2, &Y2}) *v = reader.ReadInt32();
-}
-
-void TLineGraphic::SaveToStream(platform::TMemoryStream& stream) const {
-  for (int32_t v : {PenColor, PenWidth, X1, Y1, X2, Y2}) stream.WriteInt32(v);
+void TLineGraphic::ListValues(TShapeValues& values) {
+  values << PenColor << PenWidth << X1 << Y1 << X2 << Y2;
 }
 
 void TLineGraphic::Scale(int32_t numerator, int32_t denominator) {
@@ -174,8 +113,12 @@ void TLineGraphic::Assign(const platform::TPersistent& source) {
 
 // --- "Polygon" -------------------------------------------------------------------------------
 
+void TPolygonGraphic::ListValues(TShapeValues& values) {
+  values << BrushColor << PenColor << PenWidth;
+}
+
 bool TPolygonGraphic::ReadFromText(std::string& rest) {
-  const bool all = Read(rest, BrushColor) && Read(rest, PenColor) && Read(rest, PenWidth);
+  const bool all = TShapeGraphic::ReadFromText(rest);
   Points.clear();
   platform::TPoint p;
   while (Read(rest, p.X)) {
@@ -186,7 +129,7 @@ bool TPolygonGraphic::ReadFromText(std::string& rest) {
 }
 
 void TPolygonGraphic::WriteToText(std::string& s) const {
-  for (int32_t v : {BrushColor, PenColor, PenWidth}) Write(s, v);
+  TShapeGraphic::WriteToText(s);
   for (const platform::TPoint& p : Points) {
     Write(s, p.X);
     Write(s, p.Y);
@@ -194,7 +137,7 @@ void TPolygonGraphic::WriteToText(std::string& s) const {
 }
 
 void TPolygonGraphic::LoadFromStream(platform::TStreamReader& reader) {
-  for (int32_t* v : {&BrushColor, &PenColor, &PenWidth}) *v = reader.ReadInt32();
+  TShapeGraphic::LoadFromStream(reader);
   const int32_t n = reader.ReadInt32();
   if (n < 0) throw platform::EReadError("Polygon: negative point count");
   reader.CheckCount(n, 8);
@@ -206,7 +149,7 @@ void TPolygonGraphic::LoadFromStream(platform::TStreamReader& reader) {
 }
 
 void TPolygonGraphic::SaveToStream(platform::TMemoryStream& stream) const {
-  for (int32_t v : {BrushColor, PenColor, PenWidth}) stream.WriteInt32(v);
+  TShapeGraphic::SaveToStream(stream);
   stream.WriteInt32(static_cast<int32_t>(Points.size()));
   for (const platform::TPoint& p : Points) {
     stream.WriteInt32(p.X);
@@ -238,21 +181,8 @@ void TPolygonGraphic::Assign(const platform::TPersistent& source) {
 
 // --- "Bitmap" --------------------------------------------------------------------------------
 
-bool TBitmapGraphic::ReadFromText(std::string& rest) {
-  return Read(rest, BmpIndex) && Read(rest, Left) && Read(rest, Top) && Read(rest, Width) &&
-         Read(rest, Height);
-}
-
-void TBitmapGraphic::WriteToText(std::string& s) const {
-  for (int32_t v : {BmpIndex, Left, Top, Width, Height}) Write(s, v);
-}
-
-void TBitmapGraphic::LoadFromStream(platform::TStreamReader& reader) {
-  for (int32_t* v : {&BmpIndex, &Left, &Top, &Width, &Height}) *v = reader.ReadInt32();
-}
-
-void TBitmapGraphic::SaveToStream(platform::TMemoryStream& stream) const {
-  for (int32_t v : {BmpIndex, Left, Top, Width, Height}) stream.WriteInt32(v);
+void TBitmapGraphic::ListValues(TShapeValues& values) {
+  values << BmpIndex << Left << Top << Width << Height;
 }
 
 void TBitmapGraphic::Draw(platform::TCanvas& canvas, int32_t, int32_t, IShapesOwner*,

@@ -16,25 +16,23 @@ namespace simdevice {
 class TFillRectGraphic : public TShapeGraphic {
  public:
   TFillRectGraphic() = default;
-  bool ReadFromText(std::string& rest) override;
-  void WriteToText(std::string& s) const override;
-  void LoadFromStream(platform::TStreamReader& reader) override;
-  void SaveToStream(platform::TMemoryStream& stream) const override;
   void Draw(platform::TCanvas& canvas, int32_t w, int32_t h, IShapesOwner* owner,
             const platform::TStrings* strings, const values::TValue* value,
             const TShapeLookups& lookups) const override;
+
+ protected:
+  void ListValues(TShapeValues& values) override;
 };
 
 // "Rectangle": as "FillRect", then PenColor, PenWidth.
 class TRectangleGraphic : public TFillRectGraphic {
  public:
-  bool ReadFromText(std::string& rest) override;
-  void WriteToText(std::string& s) const override;
-  void LoadFromStream(platform::TStreamReader& reader) override;
-  void SaveToStream(platform::TMemoryStream& stream) const override;
   void Draw(platform::TCanvas& canvas, int32_t w, int32_t h, IShapesOwner* owner,
             const platform::TStrings* strings, const values::TValue* value,
             const TShapeLookups& lookups) const override;
+
+ protected:
+  void ListValues(TShapeValues& values) override;
 };
 
 // "RoundRect": as "Rectangle", then CornerWidth, CornerHeight (the corners' ellipse).
@@ -43,15 +41,14 @@ class TRoundRectGraphic : public TRectangleGraphic {
   int32_t CornerWidth = 0;
   int32_t CornerHeight = 0;
 
-  bool ReadFromText(std::string& rest) override;
-  void WriteToText(std::string& s) const override;
-  void LoadFromStream(platform::TStreamReader& reader) override;
-  void SaveToStream(platform::TMemoryStream& stream) const override;
   void Scale(int32_t numerator, int32_t denominator) override;
   void Draw(platform::TCanvas& canvas, int32_t w, int32_t h, IShapesOwner* owner,
             const platform::TStrings* strings, const values::TValue* value,
             const TShapeLookups& lookups) const override;
   void Assign(const platform::TPersistent& source) override;
+
+ protected:
+  void ListValues(TShapeValues& values) override;
 };
 
 // "Ellipse": as "Rectangle"; the ellipse inscribed in the bounds.
@@ -68,15 +65,14 @@ class TLineGraphic : public TShapeGraphic {
   TLineGraphic() = default;
   int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 
-  bool ReadFromText(std::string& rest) override;
-  void WriteToText(std::string& s) const override;
-  void LoadFromStream(platform::TStreamReader& reader) override;
-  void SaveToStream(platform::TMemoryStream& stream) const override;
   void Scale(int32_t numerator, int32_t denominator) override;
   void Draw(platform::TCanvas& canvas, int32_t w, int32_t h, IShapesOwner* owner,
             const platform::TStrings* strings, const values::TValue* value,
             const TShapeLookups& lookups) const override;
   void Assign(const platform::TPersistent& source) override;
+
+ protected:
+  void ListValues(TShapeValues& values) override;
 };
 
 // "Polygon": BrushColor, PenColor, PenWidth, then the points: in a text line as x, y pairs (a
@@ -95,6 +91,9 @@ class TPolygonGraphic : public TShapeGraphic {
             const platform::TStrings* strings, const values::TValue* value,
             const TShapeLookups& lookups) const override;
   void Assign(const platform::TPersistent& source) override;
+
+ protected:
+  void ListValues(TShapeValues& values) override;
 };
 
 // "Bitmap": BmpIndex, Left, Top, Width, Height. The bitmap is drawn at its own size with its
@@ -104,14 +103,13 @@ class TBitmapGraphic : public TShapeGraphic {
   TBitmapGraphic() = default;
   int32_t BmpIndex = -1;
 
-  bool ReadFromText(std::string& rest) override;
-  void WriteToText(std::string& s) const override;
-  void LoadFromStream(platform::TStreamReader& reader) override;
-  void SaveToStream(platform::TMemoryStream& stream) const override;
   void Draw(platform::TCanvas& canvas, int32_t w, int32_t h, IShapesOwner* owner,
             const platform::TStrings* strings, const values::TValue* value,
             const TShapeLookups& lookups) const override;
   void Assign(const platform::TPersistent& source) override;
+
+ protected:
+  void ListValues(TShapeValues& values) override;
 };
 
 }  // namespace simdevice

@@ -3,7 +3,6 @@
 // and the stored form: Left, Top, OffBitmap, OnBitmap, OnValue.
 
 #include <cstdint>
-#include <string>
 
 #include "simdevice/ShapeGraphic.h"
 
@@ -16,16 +15,15 @@ class TValLEDGraphic : public TShapeGraphic {
   int32_t OnBitmap = 0;
   int32_t OnValue = 0;
 
-  bool ReadFromText(std::string& rest) override;
-  void WriteToText(std::string& s) const override;
-  void LoadFromStream(platform::TStreamReader& reader) override;
-  void SaveToStream(platform::TMemoryStream& stream) const override;
   // OnBitmap while a value is bound and equals OnValue, else OffBitmap; a negative index draws
   // nothing. The bitmap is drawn at its own size at (Left, Top).
   void Draw(platform::TCanvas& canvas, int32_t w, int32_t h, IShapesOwner* owner,
             const platform::TStrings* strings, const values::TValue* value,
             const TShapeLookups& lookups) const override;
   void Assign(const platform::TPersistent& source) override;
+
+ protected:
+  void ListValues(TShapeValues& values) override;
 };
 
 }  // namespace simdevice

@@ -64,9 +64,26 @@ int32_t ScaledSize(int32_t oldSize, int32_t first, int32_t last) {
 
 }  // namespace
 
-bool TShapeGraphic::ReadFromText(std::string&) { return true; }
+void TShapeGraphic::ListValues(TShapeValues&) {}
 
-void TShapeGraphic::WriteToText(std::string&) const {}
+TShapeValues TShapeGraphic::Values() const {
+  TShapeValues values;
+  // Listing takes the fields' addresses only; the callers read through them.
+  const_cast<TShapeGraphic*>(this)->ListValues(values);
+  return values;
+}
+
+bool TShapeGraphic::ReadFromText(std::string& rest) {
+  TShapeValues values;
+  ListValues(values);
+  for (int32_t* v : values)
+    if (!shapevalues::Read(rest, *v)) return false;
+  return true;
+}
+
+void TShapeGraphic::WriteToText(std::string& s) const {
+  for (const int32_t* v : Values()) shapevalues::Write(s, *v);
+}
 
 void TShapeGraphic::Scale(int32_t numerator, int32_t denominator) {
   using shapevalues::Scaled;
@@ -81,9 +98,15 @@ void TShapeGraphic::Scale(int32_t numerator, int32_t denominator) {
   if (PenWidth > 0) PenWidth = std::max(1, Scaled(PenWidth, numerator, denominator));
 }
 
-void TShapeGraphic::LoadFromStream(platform::TStreamReader&) {}
+void TShapeGraphic::LoadFromStream(platform::TStreamReader& reader) {
+  TShapeValues values;
+  ListValues(values);
+  for (int32_t* v : values) *v = reader.ReadInt32();
+}
 
-void TShapeGraphic::SaveToStream(platform::TMemoryStream&) const {}
+void TShapeGraphic::SaveToStream(platform::TMemoryStream& stream) const {
+  for (const int32_t* v : Values()) stream.WriteInt32(*v);
+}
 
 void TShapeGraphic::Assign(const platform::TPersistent& source) {
   const auto* s = dynamic_cast<const TShapeGraphic*>(&source);

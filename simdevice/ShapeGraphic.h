@@ -4,6 +4,7 @@
 // them at paint time. Each shape reads and writes its values as a comma-separated text line
 // and as 32-bit integers of the stored form.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -51,6 +52,21 @@ class IShapesOwner {
   ~IShapesOwner() = default;
 };
 
+// The values a shape lists for its text line and its stored form, in their order.
+class TShapeValues {
+ public:
+  TShapeValues& operator<<(int32_t& value) {
+    items_.at(count_++) = &value;
+    return *this;
+  }
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.begin() + count_; }
+
+ private:
+  std::array<int32_t*, 9> items_{};
+  size_t count_ = 0;
+};
+
 class TShapeGraphic : public platform::TPersistent {
  public:
   int32_t Left = 0;
@@ -74,7 +90,7 @@ class TShapeGraphic : public platform::TPersistent {
   virtual void Draw(platform::TCanvas& canvas, int32_t w, int32_t h, IShapesOwner* owner,
                     const platform::TStrings* strings, const values::TValue* value,
                     const TShapeLookups& lookups) const = 0;
-  // The values as 32-bit integers; the base has none.
+  // The values as 32-bit integers.
   virtual void LoadFromStream(platform::TStreamReader& reader);
   virtual void SaveToStream(platform::TMemoryStream& stream) const;
 
@@ -86,6 +102,12 @@ class TShapeGraphic : public platform::TPersistent {
 
  protected:
   TShapeGraphic() = default;
+
+  // The values that both forms hold, in their order; the base lists none. The four reading
+  // and writing operations above go through this list.
+  virtual void ListValues(TShapeValues& values);
+  // The list for reading only.
+  TShapeValues Values() const;
 
   // The fill: a solid brush of the colour BrushColor, or none when it is negative. False when
   // there is no fill.

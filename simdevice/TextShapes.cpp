@@ -40,10 +40,13 @@ void TCustomTextGraphic::SetVAlign(int32_t a) {
   TextFlags = (TextFlags & ~kVerticalFlags) | (a == 1 ? rtfVCenter : a >= 2 ? rtfBottom : 0);
 }
 
+void TCustomTextGraphic::ListValues(TShapeValues& values) {
+  values << Left << Top << Width << Height << BrushColor << FontIndex;
+}
+
+// The alignments follow the listed values.
 bool TCustomTextGraphic::ReadFromText(std::string& rest) {
-  if (!(Read(rest, Left) && Read(rest, Top) && Read(rest, Width) && Read(rest, Height) &&
-        Read(rest, BrushColor) && Read(rest, FontIndex)))
-    return false;
+  if (!TFillRectGraphic::ReadFromText(rest)) return false;
   int32_t a = 0;
   if (!Read(rest, a)) return false;
   SetHAlign(a);
@@ -53,20 +56,22 @@ bool TCustomTextGraphic::ReadFromText(std::string& rest) {
 }
 
 void TCustomTextGraphic::WriteToText(std::string& s) const {
-  for (int32_t v : {Left, Top, Width, Height, BrushColor, FontIndex, HAlign(), VAlign()})
-    Write(s, v);
+  TFillRectGraphic::WriteToText(s);
+  Write(s, HAlign());
+  Write(s, VAlign());
 }
 
 void TCustomTextGraphic::LoadFromStream(platform::TStreamReader& reader) {
-  for (int32_t* v : {&Left, &Top, &Width, &Height, &BrushColor, &FontIndex}) *v = reader.ReadInt32();
+  TFillRectGraphic::LoadFromStream(reader);
   SetHAlign(reader.ReadInt32());
   SetVAlign(reader.ReadInt32());
   BrushColor = -1;  // texts from form descriptions are drawn without a fill
 }
 
 void TCustomTextGraphic::SaveToStream(platform::TMemoryStream& stream) const {
-  for (int32_t v : {Left, Top, Width, Height, BrushColor, FontIndex, HAlign(), VAlign()})
-    stream.WriteInt32(v);
+  TFillRectGraphic::SaveToStream(stream);
+  stream.WriteInt32(HAlign());
+  stream.WriteInt32(VAlign());
 }
 
 void TCustomTextGraphic::Draw(platform::TCanvas& canvas, int32_t w, int32_t h, IShapesOwner*,
@@ -91,23 +96,9 @@ void TCustomTextGraphic::Assign(const platform::TPersistent& source) {
 
 // --- "Label" -------------------------------------------------------------------------------
 
-bool TTextGraphic::ReadFromText(std::string& rest) {
-  return Read(rest, StringIndex) && TCustomTextGraphic::ReadFromText(rest);
-}
-
-void TTextGraphic::WriteToText(std::string& s) const {
-  Write(s, StringIndex);
-  TCustomTextGraphic::WriteToText(s);
-}
-
-void TTextGraphic::LoadFromStream(platform::TStreamReader& reader) {
-  StringIndex = reader.ReadInt32();
-  TCustomTextGraphic::LoadFromStream(reader);
-}
-
-void TTextGraphic::SaveToStream(platform::TMemoryStream& stream) const {
-  stream.WriteInt32(StringIndex);
-  TCustomTextGraphic::SaveToStream(stream);
+void TTextGraphic::ListValues(TShapeValues& values) {
+  values << StringIndex;
+  TCustomTextGraphic::ListValues(values);
 }
 
 void TTextGraphic::Assign(const platform::TPersistent& source) {

@@ -38,6 +38,7 @@ class TCustomTextGraphic : public TFillRectGraphic {
 
  protected:
   TCustomTextGraphic() = default;
+  void ListValues(TShapeValues& values) override;
   // The text to draw; false when there is none.
   virtual bool GetShapeText(const platform::TStrings* strings, const values::TValue* value,
                             std::string& text) const = 0;
@@ -48,13 +49,10 @@ class TTextGraphic : public TCustomTextGraphic {
  public:
   int32_t StringIndex = 0;
 
-  bool ReadFromText(std::string& rest) override;
-  void WriteToText(std::string& s) const override;
-  void LoadFromStream(platform::TStreamReader& reader) override;
-  void SaveToStream(platform::TMemoryStream& stream) const override;
   void Assign(const platform::TPersistent& source) override;
 
  protected:
+  void ListValues(TShapeValues& values) override;
   bool GetShapeText(const platform::TStrings* strings, const values::TValue* value,
                     std::string& text) const override;
 };
