@@ -4,31 +4,11 @@
 // crossings per call; the device screen has no polygons.)
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "ShapeTestSupport.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "tests/support/AllocationCounter.h"
 #include "values/ValueStack.h"
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-// The replaced pair is malloc/free on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace shapetest {
 namespace {
@@ -53,11 +33,9 @@ TEST(ShapePaintAllocation, AWarmPaintAllocatesNothing) {
                   "Line 1, 3, 0, 37, 254, 37"});
     TCanvas& c = target.Canvas();
     shapes.Paint(c, nullptr, value, lookups);  // warm
-    gAllocations = 0;
-    gCounting = true;
+    alloccount::Start();
     for (int i = 0; i < 10; ++i) shapes.Paint(c, nullptr, value, lookups);
-    gCounting = false;
-    EXPECT_EQ(gAllocations.load(), 0);
+    EXPECT_EQ(alloccount::Stop(), 0);
   }
   value->Free();
   values::FreeValueStack();
