@@ -1,6 +1,7 @@
 #include "simdevice/Shapes.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exception.h"
@@ -35,10 +36,14 @@ std::unique_ptr<TShapeGraphic> CopyOf(const TShapeGraphic& shape) {
 
 TShapes::~TShapes() = default;
 
-TShapeGraphic& TShapes::GetItem(int index) const {
+const TShapeGraphic& TShapes::GetItem(int index) const {
   if (index < 0 || index >= Count())
     throw platform::EListError("Shape index out of bounds (" + std::to_string(index) + ")");
   return *items_[static_cast<size_t>(index)];
+}
+
+TShapeGraphic& TShapes::GetItem(int index) {
+  return const_cast<TShapeGraphic&>(std::as_const(*this).GetItem(index));
 }
 
 void TShapes::Changed() const {

@@ -28,7 +28,8 @@ class TShapes : public platform::TPersistent {
   IShapesOwner* Owner() const { return owner_; }
   int Count() const { return static_cast<int>(items_.size()); }
   // EListError outside 0 .. Count - 1.
-  TShapeGraphic& GetItem(int index) const;
+  TShapeGraphic& GetItem(int index);
+  const TShapeGraphic& GetItem(int index) const;
 
   // Frees every shape; tells the owner when there were any.
   void Clear();
