@@ -46,7 +46,7 @@ platform::HostCursorImage Compose(const TMask& shape, int hotX, int hotY, const 
 }
 
 TMask Hand() { return glyph::PointingHand(N, N, 6, 1, 25, 29); }
-constexpr int kHandHotX = 12, kHandHotY = 1;  // the index finger's tip
+constexpr int kHandHotX = 13, kHandHotY = 1;  // the index finger's tip
 
 // The magnifier's outline shape: the lens is filled (white glass).
 TMask Lens() {

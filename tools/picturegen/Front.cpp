@@ -54,7 +54,7 @@ void AlarmWindow(TBitmap& bmp) {
   Recess(bmp, l - 1, t - 1, r + 1, b + 1, 7, 1.0);
   Paint(bmp, RoundRectMask(W, H, l, t, r, b, 6),
         [&](int32_t, int32_t y) { return VerticalShade(Rgb(64, 66, 70), Rgb(46, 48, 52), y, t, b); });
-  Paint(bmp, TextMask(W, H, "ALARM", 9, a.Left + a.Width / 2.0, b + 3), Rgb(70, 70, 70));
+  Paint(bmp, TextMask(W, H, "Alarm", 10, l - 8, a.Top + a.Height / 2.0 - 7, TAlign::Right), Rgb(70, 70, 72));
 }
 
 void KnobSeat(TBitmap& bmp) {

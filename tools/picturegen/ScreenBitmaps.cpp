@@ -115,15 +115,20 @@ TMask Knob(int32_t w, int32_t h) {
 }
 
 TBitmap Hand(TRgb back, TRgb ink) {
-  // Drawn upright in 11 x 22 and turned to point right.
-  TBitmap up(11, 22);
-  Fill(up, [&](int32_t, int32_t) { return back; });
-  Paint(up, glyph::PointingHand(11, 22, 0.5, 0.5, 10.5, 21.5), ink);
-  TBitmap right(22, 11);
-  for (int32_t y = 0; y < 11; ++y)
-    for (int32_t x = 0; x < 22; ++x) right.ScanLine(y)[x] = up.ScanLine(21 - x)[10 - y];
-  // Turned clockwise: the finger tip points right, the thumb up.
-  return right;
+  // A hand pointing right: the fist at the left, the index finger stretched out, the curled
+  // fingers under it parted by thin lines of the background.
+  const int32_t w = 22, h = 11;
+  TBitmap bmp(w, h);
+  Fill(bmp, [&](int32_t, int32_t) { return back; });
+  TMask m = RoundRectMask(w, h, 1, 1.5, 12, 10.5, 3.5);
+  m.Add(RoundRectMask(w, h, 8, 1.5, 21.5, 4.8, 1.6));
+  m.Add(RoundRectMask(w, h, 9, 4.2, 15, 7.2, 1.4));
+  m.Add(RoundRectMask(w, h, 8.5, 6.8, 13.5, 9.8, 1.4));
+  Paint(bmp, m, ink);
+  Paint(bmp, StrokeMask(w, h, {{9, 4.9}, {14, 4.9}}, 0.8), back);
+  Paint(bmp, StrokeMask(w, h, {{9, 7.3}, {13, 7.3}}, 0.8), back);
+  Paint(bmp, StrokeMask(w, h, {{4, 3.6}, {8.5, 3.6}}, 0.8), back);  // the thumb over the fist
+  return bmp;
 }
 
 TMask Tube(int32_t w, int32_t h) {
@@ -135,12 +140,11 @@ TMask Tube(int32_t w, int32_t h) {
 }
 
 TMask Mask(int32_t w, int32_t h) {
-  // A face mask seen from the front: a rounded triangle with its strap and connector.
-  TMask m = RoundRectMask(w, h, 3, 3, 15, 16, 5);
-  m.Subtract(RoundRectMask(w, h, 5, 5.5, 13, 14, 3.5));
-  m.Add(RectMask(w, h, 7, 7.5, 11, 12));
-  m.Add(StrokeMask(w, h, {{1, 9.5}, {3.5, 9.5}}, 1.6));
-  m.Add(StrokeMask(w, h, {{14.5, 9.5}, {17, 9.5}}, 1.6));
+  // A face mask: a rounded triangle, nose up, with its connector and the straps.
+  TMask m = StrokeMask(w, h, {{9, 2}, {15, 12.5}, {12.5, 15.5}, {5.5, 15.5}, {3, 12.5}, {9, 2}}, 2.0);
+  m.Add(DiscMask(w, h, {9, 11}, 2.2));
+  m.Add(StrokeMask(w, h, {{4.5, 9.5}, {0.8, 8}}, 1.5));
+  m.Add(StrokeMask(w, h, {{13.5, 9.5}, {17.2, 8}}, 1.5));
   return m;
 }
 
