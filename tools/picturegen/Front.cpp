@@ -26,12 +26,17 @@ void InsetPanel(TBitmap& bmp, double l, double t, double r, double b, double rad
   Recess(bmp, l, t, r, b, radius, 0.9);
 }
 
+// A dark rounded window set into the housing, shaded from top to bottom colour.
+void DarkWindow(TBitmap& bmp, double l, double t, double r, double b, double radius, TRgb top, TRgb bottom) {
+  Recess(bmp, l - 1, t - 1, r + 1, b + 1, radius + 1, 1.0);
+  Paint(bmp, RoundRectMask(W, H, l, t, r, b, radius),
+        [&](int32_t, int32_t y) { return VerticalShade(top, bottom, y, t, b); });
+}
+
 void ScreenBezel(TBitmap& bmp) {
   const TPlace s = InBackground(kScreen);
   const double l = s.Left - 9, t = s.Top - 9, r = s.Left + s.Width + 9, b = s.Top + s.Height + 9;
-  Recess(bmp, l - 1, t - 1, r + 1, b + 1, 9, 1.0);
-  Paint(bmp, RoundRectMask(W, H, l, t, r, b, 8),
-        [&](int32_t, int32_t y) { return VerticalShade(Rgb(92, 94, 98), Rgb(70, 72, 76), y, t, b); });
+  DarkWindow(bmp, l, t, r, b, 8, Rgb(92, 94, 98), Rgb(70, 72, 76));
   // The glass's edge: a thin black seam right around the screen.
   Paint(bmp, RectMask(W, H, s.Left - 2, s.Top - 2, s.Left + s.Width + 2, s.Top + s.Height + 2), Rgb(16, 16, 18));
   Paint(bmp, RectMask(W, H, s.Left, s.Top, s.Left + s.Width, s.Top + s.Height), Rgb(0, 0, 0));
@@ -51,9 +56,7 @@ void KeyWells(TBitmap& bmp) {
 void AlarmWindow(TBitmap& bmp) {
   const TPlace a = InBackground(kAlarm);
   const double l = a.Left - 4, t = a.Top - 4, r = a.Left + a.Width + 4, b = a.Top + a.Height + 4;
-  Recess(bmp, l - 1, t - 1, r + 1, b + 1, 7, 1.0);
-  Paint(bmp, RoundRectMask(W, H, l, t, r, b, 6),
-        [&](int32_t, int32_t y) { return VerticalShade(Rgb(64, 66, 70), Rgb(46, 48, 52), y, t, b); });
+  DarkWindow(bmp, l, t, r, b, 6, Rgb(64, 66, 70), Rgb(46, 48, 52));
   Paint(bmp, TextMask(W, H, "Alarm", 10, l - 8, a.Top + a.Height / 2.0 - 7, TAlign::Right), Rgb(70, 70, 72));
 }
 
