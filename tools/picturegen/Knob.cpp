@@ -49,7 +49,7 @@ TRgb CapColour(int32_t x, int32_t y) {
   const double t = ring - std::floor(ring);
   const double rings = Noise(static_cast<int32_t>(ring), 7) * (1 - t) + Noise(static_cast<int32_t>(ring) + 1, 7) * t;
   const double brush = 0.025 * rings + 0.008 * Noise(x, y);
-  const double sheen = 0.10 * std::pow(std::abs(std::cos(a - 3 * kPi / 4)), 6) * (r / kCap);
+  const double sheen = 0.16 * std::pow(std::abs(std::cos(a - 3 * kPi / 4)), 4) * std::min(1.0, 1.6 * r / kCap);
   const double fall = -0.07 * (r / kCap) * Facing(a + kPi);
   return Scale(Rgb(176, 178, 182), 1.0 + brush + sheen + fall);
 }
