@@ -43,8 +43,10 @@ class TSimColorTable : public platform::TOwnedCollection<TSimColor> {
   TSimDisplayTables& Tables() const { return tables_; }
   ESimColorChannel Channel() const { return channel_; }
   void SetChannel(ESimColorChannel value);
-  // Callers check the index first.
-  platform::TColor GetColor(int index) const { return Items(index).Color(channel_); }
+  // The colour of entry Index in the current channel; black for an index outside the table.
+  platform::TColor GetColor(int index) const {
+    return index >= 0 && index < Count() ? Items(index).Color(channel_) : platform::clBlack;
+  }
 
  protected:
   // Adding, removing and assigning the whole table announce; item edits do not.
