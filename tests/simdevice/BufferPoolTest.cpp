@@ -4,6 +4,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/GraphicControl.h"
 #include "platform/gfx/GraphicError.h"
+#include "simdevice/SimGraphicControl.h"
 #include "simdevice/ZBufferManager.h"
 
 namespace simdevice {
@@ -148,6 +149,20 @@ TEST(BufferPoolLifecycle, ReleasingAnOwnerFreesEveryBufferItHolds) {
   pool.ReleaseOwner(a.get());
   EXPECT_EQ(b->Owner(), nullptr);
   EXPECT_EQ(pool.FindFree(40, 30), b);
+}
+
+TEST(BufferPoolLifecycle, AScreenControlThatGoesLeavesNoOwnerBehind) {
+  CreateZBufferManager();
+  auto graph = platform::CreateUnowned<TSimGraphicControl>();
+  graph->SetBounds(0, 0, 40, 30);
+  TZBuffer* b = ZBufferManager()->Acquire(*graph);
+  ASSERT_NE(b, nullptr);
+  const platform::TControl* gone = graph.get();
+  graph.reset();  // the graph forgot to give its buffer back
+  EXPECT_EQ(b->Owner(), nullptr);
+  EXPECT_EQ(ZBufferManager()->FindByOwner(gone), nullptr);
+  EXPECT_EQ(ZBufferManager()->FindFree(40, 30), b);
+  FreeZBufferManager();
 }
 
 TEST(BufferPoolLifecycle, SharedPoolExistsBetweenCreateAndFree) {
