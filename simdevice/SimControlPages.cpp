@@ -16,8 +16,11 @@
 namespace simdevice {
 
 void LinkPageMember(TSimPage& page, TSimControlPages& membership) {
-  if (!page.controls_.Contains(&membership)) page.controls_.Add(&membership);
-  if (!membership.Lists(page)) membership.pages_.push_back(&page);
+  // Links come in pairs: a membership that does not list the page is not listed by it (and
+  // its own list is the short one).
+  if (membership.Lists(page)) return;
+  page.controls_.Add(&membership);
+  membership.pages_.push_back(&page);
 }
 
 void UnlinkPageMember(TSimPage& page, TSimControlPages& membership) {

@@ -114,6 +114,8 @@ TEST_F(Tables, ChannelSwitchesAndTableChangesAnnounceEntryEditsDoNot) {
   EXPECT_EQ(announcements, 2);
   EXPECT_EQ(t.Colors().GetColor(0), 0x00123456);
 
+  EXPECT_EQ(t.Colors().GetColor(2), platform::clBlack);  // outside the table: black
+  EXPECT_EQ(t.Colors().GetColor(-1), platform::clBlack);
   t.Colors().Delete(0);
   EXPECT_EQ(announcements, 3);
   TSimDisplayTables other(nullptr, nullptr);

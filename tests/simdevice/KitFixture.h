@@ -83,6 +83,7 @@ class TProbe : public TSimGraphicControl {
   std::vector<int32_t> paintFlags;  // PaintFlags of every paint
   std::function<void(TProbe&)> onPageChanged;
   std::function<void(TProbe&)> onPaint;
+  TControl* replacement = nullptr;  // the answer to WM_SIMGETREPLACEMENT
   bool logPaints = false;
   bool redrawOnStrings = false;  // as the value controls do
 
@@ -98,6 +99,10 @@ class TProbe : public TSimGraphicControl {
       Write("page " + std::to_string(m.WParam) + "," + std::to_string(m.LParam));
       if (onPageChanged) onPageChanged(*this);
       m.Result = answer;
+      return;
+    }
+    if (m.Msg == WM_SIMGETREPLACEMENT) {
+      m.Result = reinterpret_cast<intptr_t>(replacement);
       return;
     }
     if (m.Msg == WM_SIMHIDEINACTIVE) Write("hide-inactive");
@@ -205,6 +210,7 @@ class KitTest : public ::testing::Test {
     form_ = &Create<TKitForm>(static_cast<TComponent&>(h.App()));
     SetRootReader(nullptr);
     h.Adopt(*form_);
+    loaded = std::move(form_->log);
     form_->log.clear();
     return *form_;
   }
@@ -226,6 +232,7 @@ class KitTest : public ::testing::Test {
 
   testsupport::THarness h;
   TKitForm* form_ = nullptr;
+  Log loaded;  // what the form logged while it was read and first shown
 };
 
 }  // namespace kittest

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/core/StringList.h"
+#include "platform/forms/FormChecks.h"
 #include "simdevice/PageCheck.h"
 #include "tests/simdevice/KitFixture.h"
 
@@ -381,13 +382,70 @@ TEST_F(KitTest, BadPageListsAreReadErrors) {
   }
 }
 
+TEST_F(Pages, ReplacingControlsWorksOnlyInTheDesigner) {
+  TProbe& fresh = Create<TProbe>(static_cast<TComponent&>(*form_));
+  P("C").replacement = &fresh;
+  Screen().SetDevUpdateClasses(true);  // at run time nothing is replaced
+  EXPECT_EQ(form_->FindComponent("C"), &P("C"));
+  int position = 0;
+  while (Screen().Controls(position) != &P("C")) ++position;
+  Screen().SetComponentStateFlags(csDesigning, true);
+  Screen().SetDevUpdateClasses(true);
+  Screen().SetComponentStateFlags(csDesigning, false);
+  EXPECT_EQ(form_->FindComponent("C"), &fresh);
+  EXPECT_EQ(fresh.Parent(), &Screen());
+  EXPECT_EQ(Screen().Controls(position), &fresh);
+}
+
+TEST(KitMessages, HaveTheKitsNumbers) {
+  EXPECT_EQ(WM_SIMREPLACECONTROL, 0x401u);
+  EXPECT_EQ(WM_SIMGETREPLACEMENT, 0x402u);
+  EXPECT_EQ(WM_SIMPAGECHANGED, 0x403u);
+  EXPECT_EQ(WM_SIMCOLORSCHANGED, 0x404u);
+  EXPECT_EQ(WM_SIMHIDEINACTIVE, 0x405u);
+  EXPECT_EQ(WM_SIMMANAGERSHOWING, 0x406u);
+}
+
+// Every published property a screen description gives, read through the reader.
+TEST_F(KitTest, PublishedPropertiesAreRead) {
+  std::string text = ScreenForm("    ColorChannel = ciNight\n    FontNames.Strings = (\n      'zero'\n      'Velmora')\n");
+  auto add = [&text](const std::string& after, const std::string& lines) {
+    text.insert(text.find(after) + after.size(), lines);
+  };
+  add("    object C: TProbe\n", "      TargetPageIndex = 2\n      Transparent = True\n");
+  add("    object Sub: TSimSubPageManager\n", "      Active = False\n");
+  Read(text);
+  auto& screen = Get<TSimPageManager>("Screen");
+  EXPECT_EQ(screen.ColorChannel(), ciNight);
+  EXPECT_EQ(screen.Color(), clGray);
+  EXPECT_EQ(screen.FontNames().Count(), 2);
+  std::string name;
+  P("A").GetFontName(1, name);
+  EXPECT_EQ(name, "Velmora");
+  EXPECT_EQ(screen.Fonts().Count(), 5);
+  EXPECT_EQ(screen.Colors().Count(), 11);
+  EXPECT_TRUE(P("C").Transparent());
+  EXPECT_EQ(P("C").TargetPageIndex(), 2);
+  // The target page is resolved at loading and the control hears which page is open.
+  EXPECT_NE(std::find(loaded.begin(), loaded.end(), "C:page 0,0"), loaded.end());
+  auto& sub = Get<TSimSubPageManager>("Sub");
+  EXPECT_FALSE(sub.Active());
+  screen.ChangePage(2, 0);
+  EXPECT_FALSE(sub.Visible());
+  sub.SetActive(true);
+  EXPECT_TRUE(sub.Visible());
+  EXPECT_EQ(sub.ColorIndex(), 3);
+  EXPECT_EQ(screen.ColorIndex(), 2);
+}
+
 TEST_F(KitTest, ThePageCheckListsPagesThatDoNotExist) {
   std::string text = ScreenForm();
   const std::string c = "    object C: TProbe\n";
   text.insert(text.find(c) + c.size(), "      TargetPageIndex = 9\n");
   Read(text);
+  RegisterPageCheck();
   std::vector<std::string> problems;
-  CheckPages(*form_, problems);
+  RunFormChecks(*form_, problems);  // as formcheck runs it
   EXPECT_EQ(problems, (std::vector<std::string>{
                           "Kit.C.TargetPageIndex: page 9 is not a page of Kit.Screen",
                           "Kit.E.Pages: page 60 is not a page of Kit.Screen (3 pages)",
