@@ -112,16 +112,7 @@ void TCustomPageManager::SetColorIndex(int32_t index) {
   if (!IsLoading()) ApplyColorIndex();
 }
 
-void TCustomPageManager::ApplyColorIndex() {
-  TSimColorTable* table = GetColors();
-  if (colorIndex_ >= 0 && table && colorIndex_ < table->Count()) {
-    const int32_t keep = colorIndex_;
-    SetColor(table->GetColor(keep));  // resets the index
-    colorIndex_ = keep;
-  } else {
-    colorIndex_ = -1;
-  }
-}
+void TCustomPageManager::ApplyColorIndex() { colorIndex_ = ApplyTableColor(*this, GetColors(), colorIndex_); }
 
 platform::TColor TCustomPageManager::ResolveColor(platform::TColor def, int32_t index) {
   TSimColorTable* table = GetColors();

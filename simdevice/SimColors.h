@@ -9,6 +9,10 @@
 #include "platform/core/Collection.h"
 #include "platform/gfx/Color.h"
 
+namespace platform {
+class TControl;
+}
+
 namespace simdevice {
 
 class TSimDisplayTables;
@@ -56,5 +60,9 @@ class TSimColorTable : public platform::TOwnedCollection<TSimColor> {
   TSimDisplayTables& tables_;
   ESimColorChannel channel_ = ciDay;
 };
+
+// Gives Control the table colour of Index when the table has it and returns Index (setting
+// Color resets a control's colour index, so the caller stores the result); -1 otherwise.
+int32_t ApplyTableColor(platform::TControl& control, const TSimColorTable* table, int32_t index);
 
 }  // namespace simdevice

@@ -88,14 +88,7 @@ void TSimGraphicControl::SetFontIndex(int32_t index) {
 
 void TSimGraphicControl::ApplyColorIndex() {
   TCustomPageManager* manager = Manager();
-  TSimColorTable* table = manager ? manager->GetColors() : nullptr;
-  if (colorIndex_ >= 0 && table && colorIndex_ < table->Count()) {
-    const int32_t keep = colorIndex_;
-    SetColor(table->GetColor(keep));  // resets the index
-    colorIndex_ = keep;
-  } else {
-    colorIndex_ = -1;
-  }
+  colorIndex_ = ApplyTableColor(*this, manager ? manager->GetColors() : nullptr, colorIndex_);
 }
 
 void TSimGraphicControl::ApplyFontIndex() {

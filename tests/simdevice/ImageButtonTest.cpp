@@ -40,9 +40,7 @@ struct ImageButtons : KitTest {
     KitTest::SetUp();
     const std::initializer_list<std::pair<const char*, TColor>> all = {
         {"Up", kUp}, {"Hover", kHover}, {"Down", kDown}, {"Disabled", kDisabled}};
-    Read("object Kit: TKitForm\n  Left = 0\n  Top = 0\n  BorderStyle = bsNone\n  ClientWidth = 200\n"
-         "  ClientHeight = 60\n  Color = clWhite\n" +
-         Button("Latched", 10, true, all) + Button("Plain", 40, false, all) + Button("OnlyUp", 70, true, {{"Up", kUp}}) +
+    Read(FormHead(200, 60) + Button("Latched", 10, true, all) + Button("Plain", 40, false, all) + Button("OnlyUp", 70, true, {{"Up", kUp}}) +
          Button("UpHover", 100, true, {{"Up", kUp}, {"Hover", kHover}}) + "end\n");
   }
   TSimImageButton& B(const char* name) { return Get<TSimImageButton>(name); }

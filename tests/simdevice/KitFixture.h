@@ -157,6 +157,12 @@ inline void RegisterKitTestClasses() {
       .Integer("Answer", [](TProbe& p) { return p.answer; }, [](TProbe& p, int32_t v) { p.answer = v; }, 0);
 }
 
+// The first lines of a TKitForm description: a borderless white form of that client size.
+inline std::string FormHead(int width, int height) {
+  return "object Kit: TKitForm\n  Left = 0\n  Top = 0\n  BorderStyle = bsNone\n  ClientWidth = " +
+         std::to_string(width) + "\n  ClientHeight = " + std::to_string(height) + "\n  Color = clWhite\n";
+}
+
 // "Pages.Items" bytes in the description's hex form: the count, then the page indexes.
 inline std::string Items(std::initializer_list<int32_t> pages) {
   std::string hex;

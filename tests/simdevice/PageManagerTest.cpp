@@ -24,14 +24,7 @@ std::string ScreenForm(const std::string& extra = "") {
     if (!items.empty()) s += "      Pages.Items = " + items + "\n";
     return s + more + "    end\n";
   };
-  return R"(object Kit: TKitForm
-  Left = 0
-  Top = 0
-  BorderStyle = bsNone
-  ClientWidth = 320
-  ClientHeight = 240
-  Color = clWhite
-  object Screen: TSimPageManager
+  return FormHead(320, 240) + R"(  object Screen: TSimPageManager
     Left = 10
     Top = 10
     Width = 300

@@ -17,14 +17,7 @@ namespace {
 // P at 20, 20 (60 x 40, colour 4) with Above overlapping it; T transparent over P; Q on page 1
 // (not showing); N with font 2 and a marked-up text; Sub with a control of colour 6.
 std::string ControlsForm(const std::string& formExtra = "", const std::string& screenExtra = "") {
-  return R"(object Kit: TKitForm
-  Left = 0
-  Top = 0
-  BorderStyle = bsNone
-  ClientWidth = 320
-  ClientHeight = 240
-  Color = clWhite
-)" + formExtra + R"(  object Screen: TSimPageManager
+  return FormHead(320, 240) + formExtra + R"(  object Screen: TSimPageManager
     Left = 0
     Top = 0
     Width = 300
