@@ -17,11 +17,7 @@ std::string PictureData(TColor colour) {
   for (char c : std::string("TBitmap")) bytes.push_back(static_cast<uint8_t>(c));
   for (uint8_t b : bmp.WriteData()) bytes.push_back(b);
   std::string hex = "{";
-  const char* digits = "0123456789ABCDEF";
-  for (uint8_t b : bytes) {
-    hex += digits[b >> 4];
-    hex += digits[b & 15];
-  }
+  for (uint8_t b : bytes) hex += Hex(b);
   return hex + "}";
 }
 

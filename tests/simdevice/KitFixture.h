@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
@@ -163,14 +162,17 @@ inline std::string FormHead(int width, int height) {
          std::to_string(width) + "\n  ClientHeight = " + std::to_string(height) + "\n  Color = clWhite\n";
 }
 
+// One byte in the description's hex form.
+inline std::string Hex(uint8_t b) {
+  const char* digits = "0123456789ABCDEF";
+  return {digits[b >> 4], digits[b & 15]};
+}
+
 // "Pages.Items" bytes in the description's hex form: the count, then the page indexes.
 inline std::string Items(std::initializer_list<int32_t> pages) {
   std::string hex;
   auto put = [&hex](int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    char b[9];
-    std::snprintf(b, sizeof b, "%02X%02X%02X%02X", u & 0xFF, (u >> 8) & 0xFF, (u >> 16) & 0xFF, u >> 24);
-    hex += b;
+    for (int i = 0; i < 4; ++i) hex += Hex(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
   };
   put(static_cast<int32_t>(pages.size()));
   for (int32_t p : pages) put(p);

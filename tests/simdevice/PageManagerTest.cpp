@@ -401,7 +401,17 @@ TEST(KitMessages, HaveTheKitsNumbers) {
 
 // Every published property a screen description gives, read through the reader.
 TEST_F(KitTest, PublishedPropertiesAreRead) {
-  std::string text = ScreenForm("    ColorChannel = ciNight\n    FontNames.Strings = (\n      'zero'\n      'Velmora')\n");
+  TBitmap led(2, 1);
+  led.Canvas().Brush.Color = clLime;
+  led.Canvas().FillRect(Rect(0, 0, 2, 1));
+  const std::vector<uint8_t> bmp = led.SaveToBmp();
+  std::string list = "{01000000";
+  for (int i = 0; i < 4; ++i) list += Hex(static_cast<uint8_t>(bmp.size() >> (8 * i)));
+  for (uint8_t b : bmp) list += Hex(b);
+  std::string text = ScreenForm(
+      "    ColorChannel = ciNight\n    FontNames.Strings = (\n      'zero'\n      'Velmora')\n"
+      "    Bitmaps = <\n      item\n        Name = 'led-on'\n        Transparent = True\n      end>\n"
+      "    BitmapList = " + list + "}\n");
   auto add = [&text](const std::string& after, const std::string& lines) {
     text.insert(text.find(after) + after.size(), lines);
   };
@@ -416,6 +426,10 @@ TEST_F(KitTest, PublishedPropertiesAreRead) {
   P("A").GetFontName(1, name);
   EXPECT_EQ(name, "Velmora");
   EXPECT_EQ(screen.Fonts().Count(), 5);
+  const TBitmap& image = P("A").GetBitmap(0);
+  EXPECT_EQ(image.Width(), 2);
+  EXPECT_TRUE(image.Transparent());
+  EXPECT_EQ(screen.Bitmaps().Items(0).Name(), "led-on");
   EXPECT_EQ(screen.Colors().Count(), 11);
   EXPECT_TRUE(P("C").Transparent());
   EXPECT_EQ(P("C").TargetPageIndex(), 2);
