@@ -3,6 +3,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/ui/Registration.h"
 #include "simdevice/DisplayTablesRegistration.h"
+#include "simdevice/Shapes.h"
 #include "simdevice/SimImageButton.h"
 #include "simdevice/SimPage.h"
 #include "simdevice/SimPageManager.h"
@@ -82,6 +83,7 @@ void RegisterComponents() {
   platform::RegisterUiClasses();
   values::RegisterComponents();
   RegisterDisplayTableClasses();
+  RegisterShapeClasses();
   RegisterPages();
   RegisterManagers();
   RegisterControls();

@@ -159,8 +159,12 @@ TRichTextGetBitmap TSimGraphicControl::BitmapLookup() const {
   return [this](int32_t index) -> const platform::TBitmap& { return GetBitmap(index); };
 }
 
-TSimGetFont TSimGraphicControl::FontLookup() {
+TShapeGetFont TSimGraphicControl::FontLookup() {
   return [this](int32_t index) -> const platform::TFont& { return GetFont(index); };
+}
+
+TShapeLookups TSimGraphicControl::ShapeLookups() {
+  return TShapeLookups{ColorLookup(), BitmapLookup(), FontLookup(), FontNameLookup()};
 }
 
 void TSimGraphicControl::DrawMarkup(platform::TCanvas& canvas, std::string_view text, const platform::TRect& rect,

@@ -20,6 +20,7 @@
 
 #include "platform/ui/GraphicControl.h"
 #include "simdevice/RichText.h"
+#include "simdevice/ShapeGraphic.h"
 #include "simdevice/SimControlPages.h"
 #include "simdevice/SimMessages.h"
 #include "values/StringListRTUTF8.h"
@@ -30,9 +31,6 @@ class TCustomPageManager;
 
 // Paint-flag bit 0: border, background fill and background bitmap.
 inline constexpr int32_t spfFull = 0x1;
-
-// A font look-up for shape drawing: the table font of an index, or the control's own.
-using TSimGetFont = std::function<const platform::TFont&(int32_t index)>;
 
 class TSimGraphicControl : public platform::TGraphicControl {
  public:
@@ -89,7 +87,9 @@ class TSimGraphicControl : public platform::TGraphicControl {
   TRichTextGetFontName FontNameLookup() const;
   TRichTextGetColor ColorLookup() const;
   TRichTextGetBitmap BitmapLookup() const;
-  TSimGetFont FontLookup();
+  TShapeGetFont FontLookup();
+  // All four, as shape painting (TShapes::Paint) takes them.
+  TShapeLookups ShapeLookups();
   // DrawRichTextEx with this control's font-name, colour and bitmap look-ups.
   void DrawMarkup(platform::TCanvas& canvas, std::string_view text, const platform::TRect& rect,
                   uint32_t flags) const;

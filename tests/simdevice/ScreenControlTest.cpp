@@ -6,6 +6,7 @@
 
 #include "platform/core/StringList.h"
 #include "platform/gfx/PngCodec.h"
+#include "simdevice/Shapes.h"
 #include "simdevice/SimColors.h"
 #include "simdevice/SimFonts.h"
 #include "simdevice/SimUpdateScope.h"
@@ -249,6 +250,18 @@ TEST_F(Controls, MarkupDrawsWithTheControlsLookUps) {
   EXPECT_TRUE(red);
   EXPECT_TRUE(lime);
   EXPECT_TRUE(blue);
+}
+
+TEST_F(Controls, ShapesPaintWithTheControlsLookUps) {
+  TStringList lines;
+  lines.Add("FillRect 9, 0, 0, 4, 4");  // colour 9 of the screen: red
+  lines.Add("Bitmap 0, 4, 0");          // bitmap 0 of the screen: lime
+  TShapes shapes;
+  shapes.Assign(lines);
+  TBitmap surface(20, 12);
+  shapes.Paint(surface.Canvas(), nullptr, nullptr, P("P").ShapeLookups());
+  EXPECT_EQ(surface.Canvas().Pixel(1, 1), clRed);
+  EXPECT_EQ(surface.Canvas().Pixel(6, 2), clLime);
 }
 
 // --- scaling ---------------------------------------------------------------------------------
