@@ -1,5 +1,7 @@
 #include "platform/host/HeadlessHost.h"
 
+#include <algorithm>
+
 namespace platform {
 
 bool HeadlessHost::Open(std::string&) {
@@ -34,6 +36,7 @@ void HeadlessHost::WindowBounds(int32_t& x, int32_t& y, int32_t& width, int32_t&
 void HeadlessHost::Present(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
                            HostPixelFormat format) {
   ++presentCount_;
+  lastRects_.clear();
   if (!pixels || width <= 0 || height <= 0 || stride < width) {
     frame_.clear();
     frameWidth_ = frameHeight_ = 0;
@@ -42,10 +45,36 @@ void HeadlessHost::Present(const uint32_t* pixels, int32_t width, int32_t height
   frameWidth_ = width;
   frameHeight_ = height;
   frame_.resize(static_cast<size_t>(width) * height);
-  for (int32_t y = 0; y < height; ++y) {
+  const HostRect all{0, 0, width, height};
+  Copy(pixels, stride, format, all);
+  lastRects_.push_back(all);
+}
+
+void HeadlessHost::PresentRects(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
+                                HostPixelFormat format, std::span<const HostRect> rects) {
+  if (!pixels || width != frameWidth_ || height != frameHeight_ || stride < width) {
+    Present(pixels, width, height, stride, format);
+    return;
+  }
+  ++presentCount_;
+  lastRects_.clear();
+  for (HostRect r : rects) {
+    const int32_t x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+    const int32_t x1 = static_cast<int32_t>(std::min<int64_t>(int64_t{r.x} + r.width, width));
+    const int32_t y1 = static_cast<int32_t>(std::min<int64_t>(int64_t{r.y} + r.height, height));
+    if (x1 <= x0 || y1 <= y0) continue;
+    const HostRect clipped{x0, y0, x1 - x0, y1 - y0};
+    Copy(pixels, stride, format, clipped);
+    lastRects_.push_back(clipped);
+  }
+}
+
+void HeadlessHost::Copy(const uint32_t* pixels, int32_t stride, HostPixelFormat format, const HostRect& r) {
+  presentedPixels_ += static_cast<uint64_t>(r.width) * static_cast<uint64_t>(r.height);
+  for (int32_t y = r.y; y < r.y + r.height; ++y) {
     const uint32_t* row = pixels + static_cast<size_t>(y) * stride;
-    uint32_t* out = frame_.data() + static_cast<size_t>(y) * width;
-    for (int32_t x = 0; x < width; ++x) {
+    uint32_t* out = frame_.data() + static_cast<size_t>(y) * frameWidth_;
+    for (int32_t x = r.x; x < r.x + r.width; ++x) {
       const uint32_t p = row[x];
       out[x] = format == HostPixelFormat::XRGB
                    ? (p & 0x00FFFFFFu)

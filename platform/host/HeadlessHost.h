@@ -21,6 +21,8 @@ class HeadlessHost : public Host {
   void SetTitle(const std::string& title) override { title_ = title; }
   void Present(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
                HostPixelFormat format) override;
+  void PresentRects(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
+                    HostPixelFormat format, std::span<const HostRect> rects) override;
   bool PollEvent(HostEvent& event) override;
   bool WaitEvent(HostEvent& event, int32_t timeoutMs) override;
   int32_t CreateCursor(const HostCursorImage& image) override;
@@ -38,6 +40,10 @@ class HeadlessHost : public Host {
   const std::vector<uint32_t>& Frame() const { return frame_; }
   uint32_t FramePixel(int32_t x, int32_t y) const;
   int PresentCount() const { return presentCount_; }
+  // The parts the last present copied (the whole frame for a full one).
+  const std::vector<HostRect>& LastPresentedRects() const { return lastRects_; }
+  // Pixels copied by every present so far.
+  uint64_t PresentedPixels() const { return presentedPixels_; }
 
   bool Visible() const { return visible_; }
   const std::string& Title() const { return title_; }
@@ -49,6 +55,8 @@ class HeadlessHost : public Host {
   const HostCursorImage* CursorImage(int32_t id) const;
 
  private:
+  void Copy(const uint32_t* pixels, int32_t stride, HostPixelFormat format, const HostRect& r);
+
   bool open_ = false;
   int32_t screenWidth_ = 1024;
   int32_t screenHeight_ = 768;
@@ -60,6 +68,8 @@ class HeadlessHost : public Host {
   int32_t frameWidth_ = 0;
   int32_t frameHeight_ = 0;
   int presentCount_ = 0;
+  std::vector<HostRect> lastRects_;
+  uint64_t presentedPixels_ = 0;
   std::vector<HostCursorImage> cursors_;
   int32_t cursorId_ = 0;
   HostSystemCursor systemCursor_ = HostSystemCursor::Arrow;

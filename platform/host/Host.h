@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@ namespace platform {
 enum class HostPixelFormat : uint8_t {
   XRGB,  // 0x00RRGGBB
   XBGR,  // 0x00BBGGRR
+};
+
+// A part of a frame, in pixels.
+struct HostRect {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
 };
 
 struct HostCursorImage {
@@ -47,6 +56,11 @@ class Host {
   // Shows a whole frame; pixels has height rows of stride pixels each.
   virtual void Present(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
                        HostPixelFormat format) = 0;
+  // Shows only the parts of a frame that changed since the last one presented; the rest of
+  // the window keeps what it showed. Parts outside the frame are cut off. A frame of another
+  // size than the last one is shown whole.
+  virtual void PresentRects(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
+                            HostPixelFormat format, std::span<const HostRect> rects) = 0;
 
   // The next event without waiting; false when none is queued.
   virtual bool PollEvent(HostEvent& event) = 0;

@@ -1,9 +1,13 @@
-// The real window through SDL2: one borderless window, a streaming texture the frame is
-// copied into, and SDL's events turned into host events.
+// The real window through SDL2: one borderless window whose surface the changed parts of the
+// frame are copied into (only those are sent to the window system), and SDL's events turned
+// into host events.
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
+#include <span>
+#include <vector>
 
 #include "platform/host/Host.h"
 
@@ -77,11 +81,7 @@ class SdlHost final : public Host {
     cursors_.clear();
     for (auto& [kind, cursor] : systemCursors_) SDL_FreeCursor(cursor);
     systemCursors_.clear();
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     open_ = false;
@@ -103,8 +103,6 @@ class SdlHost final : public Host {
     if (!window_) {
       window_ = SDL_CreateWindow(title_.c_str(), x, y, width, height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
       if (!window_) return;
-      renderer_ = SDL_CreateRenderer(window_, -1, 0);
-      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     } else {
       SDL_SetWindowPosition(window_, x, y);
       SDL_SetWindowSize(window_, width, height);
@@ -128,19 +126,39 @@ class SdlHost final : public Host {
 
   void Present(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
                HostPixelFormat format) override {
-    if (!renderer_ || !pixels || width <= 0 || height <= 0) return;
-    const Uint32 sdlFormat = format == HostPixelFormat::XRGB ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGR888;
-    if (!texture_ || textureWidth_ != width || textureHeight_ != height || textureFormat_ != sdlFormat) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, sdlFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
-      if (!texture_) return;
-      textureWidth_ = width;
-      textureHeight_ = height;
-      textureFormat_ = sdlFormat;
+    const HostRect all{0, 0, width, height};
+    PresentRects(pixels, width, height, stride, format, std::span<const HostRect>(&all, 1));
+  }
+
+  void PresentRects(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
+                    HostPixelFormat format, std::span<const HostRect> rects) override {
+    if (!window_ || !pixels || width <= 0 || height <= 0 || stride < width) return;
+    // The surface is made again after the window changed size; its pixels are then lost.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const HostRect all{0, 0, width, height};
+    if (surface != surface_ || width != frameWidth_ || height != frameHeight_) rects = {&all, 1};
+    surface_ = surface;
+    frameWidth_ = width;
+    frameHeight_ = height;
+    const Uint32 source = format == HostPixelFormat::XRGB ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGR888;
+    const int32_t w = std::min(width, surface->w), h = std::min(height, surface->h);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    sdlRects_.clear();
+    for (HostRect r : rects) {
+      const int32_t x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+      const int32_t x1 = static_cast<int32_t>(std::min<int64_t>(int64_t{r.x} + r.width, w));
+      const int32_t y1 = static_cast<int32_t>(std::min<int64_t>(int64_t{r.y} + r.height, h));
+      if (x1 <= x0 || y1 <= y0) continue;
+      const uint32_t* from = pixels + static_cast<size_t>(y0) * stride + x0;
+      auto* to = static_cast<Uint8*>(surface->pixels) + static_cast<size_t>(y0) * surface->pitch +
+                 static_cast<size_t>(x0) * surface->format->BytesPerPixel;
+      SDL_ConvertPixels(x1 - x0, y1 - y0, source, from, stride * 4, surface->format->format, to, surface->pitch);
+      sdlRects_.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
     }
-    SDL_UpdateTexture(texture_, nullptr, pixels, stride * 4);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (!sdlRects_.empty())
+      SDL_UpdateWindowSurfaceRects(window_, sdlRects_.data(), static_cast<int>(sdlRects_.size()));
   }
 
   bool PollEvent(HostEvent& event) override { return WaitEvent(event, 0); }
@@ -272,11 +290,9 @@ class SdlHost final : public Host {
   bool open_ = false;
   std::string title_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int32_t textureWidth_ = 0;
-  int32_t textureHeight_ = 0;
-  Uint32 textureFormat_ = 0;
+  SDL_Surface* surface_ = nullptr;  // the window's, as last presented on
+  int32_t frameWidth_ = 0, frameHeight_ = 0;
+  std::vector<SDL_Rect> sdlRects_;
   std::map<int32_t, SDL_Cursor*> cursors_;
   std::map<HostSystemCursor, SDL_Cursor*> systemCursors_;
   int32_t nextCursorId_ = 1;

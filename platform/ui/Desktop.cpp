@@ -23,6 +23,33 @@ constexpr int32_t kDoubleClickHalfBox = 2;  // the 4 x 4 pixel box around the fi
 
 bool Overlaps(const TRect& a, const TRect& b) { return !Intersect(a, b).IsEmpty(); }
 
+// Adds R to a list of rectangles that do not overlap, merging it with those it touches; too
+// many become their bounding rectangle.
+void AddMergedRect(std::vector<TRect>& rects, TRect r) {
+  if (r.IsEmpty()) return;
+  for (const TRect& d : rects)
+    if (Intersect(d, r) == r) return;
+  // Merge with every rectangle it touches until none is left to merge.
+  bool merged = true;
+  while (merged) {
+    merged = false;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      if (Overlaps(rects[i], r)) {
+        r = Union(r, rects[i]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+        merged = true;
+        break;
+      }
+    }
+  }
+  rects.push_back(r);
+  if (rects.size() > kMaxDirtyRects) {
+    TRect all;
+    for (const TRect& d : rects) all = Union(all, d);
+    rects.assign(1, all);
+  }
+}
+
 HostSystemCursor SystemCursorFor(TCursor c) {
   switch (c) {
     case crHandPoint: return HostSystemCursor::HandPoint;
@@ -131,29 +158,11 @@ void TDesktop::ControlMoved(TControl& c) {
 // --- painting ------------------------------------------------------------------------------
 
 void TDesktop::AddDirty(const TRect& rect) {
-  TRect r = Intersect(rect, Rect(0, 0, FFrame.Width(), FFrame.Height()));
-  if (r.IsEmpty()) return;
-  for (const TRect& d : FDirty)
-    if (Intersect(d, r) == r) return;
-  // Merge with every rectangle it touches until none is left to merge.
-  bool merged = true;
-  while (merged) {
-    merged = false;
-    for (size_t i = 0; i < FDirty.size(); ++i) {
-      if (Overlaps(FDirty[i], r)) {
-        r = Union(r, FDirty[i]);
-        FDirty.erase(FDirty.begin() + static_cast<std::ptrdiff_t>(i));
-        merged = true;
-        break;
-      }
-    }
-  }
-  FDirty.push_back(r);
-  if (FDirty.size() > kMaxDirtyRects) {
-    TRect all;
-    for (const TRect& d : FDirty) all = Union(all, d);
-    FDirty.assign(1, all);
-  }
+  AddMergedRect(FDirty, Intersect(rect, Rect(0, 0, FFrame.Width(), FFrame.Height())));
+}
+
+void TDesktop::AddChanged(const TRect& rect) {
+  AddMergedRect(FChanged, Intersect(rect, Rect(0, 0, FFrame.Width(), FFrame.Height())));
 }
 
 void TDesktop::InvalidateRect(const TRect& r) { AddDirty(r); }
@@ -264,9 +273,11 @@ void TDesktop::PaintPending() {
   std::vector<TRect> rects;
   rects.swap(FDirty);
   FPainting = true;
-  for (const TRect& r : rects) PaintRect(r);
+  for (const TRect& r : rects) {
+    PaintRect(r);
+    AddChanged(r);
+  }
   FPainting = false;
-  FChanged = true;
   ++FPaintPasses;
 }
 
@@ -324,7 +335,7 @@ void TDesktop::RepaintControl(TControl& c) {
     PaintAbove(*parent, clip);
   }
   FPainting = false;
-  FChanged = true;
+  AddChanged(clip);
 }
 
 void TDesktop::UpdateRect(const TRect& r) {
@@ -346,7 +357,7 @@ void TDesktop::PrepareDirectCanvas(TControl& c, TCanvas& canvas) {
     canvas.SetClipRect(Rect(0, 0, 0, 0));
     return;
   }
-  FChanged = true;
+  AddChanged(visible);
   for (DirectDraw& d : FDirect) {
     if (d.control == &c) {
       d.rect = Union(d.rect, visible);
@@ -376,11 +387,20 @@ void TDesktop::PaintHint(const TRect& clip) {
 }
 
 void TDesktop::Present() {
-  if (!FChanged) return;
-  FChanged = false;
+  if (!FPresentAll && FChanged.empty()) return;
   ++FPresents;
+  const bool all = FPresentAll;
+  FPresentAll = false;
+  FPresentRects.clear();
+  for (const TRect& r : FChanged)
+    FPresentRects.push_back(HostRect{r.Left, r.Top, static_cast<int32_t>(r.Width()), static_cast<int32_t>(r.Height())});
+  FChanged.clear();
   if (FFrame.Width() <= 0 || FFrame.Height() <= 0) return;
-  FHost.Present(FFrame.PixelData().data(), FFrame.Width(), FFrame.Height(), FFrame.Width(), HostPixelFormat::XRGB);
+  const uint32_t* pixels = FFrame.PixelData().data();
+  if (all)
+    FHost.Present(pixels, FFrame.Width(), FFrame.Height(), FFrame.Width(), HostPixelFormat::XRGB);
+  else
+    FHost.PresentRects(pixels, FFrame.Width(), FFrame.Height(), FFrame.Width(), HostPixelFormat::XRGB, FPresentRects);
 }
 
 // --- the loop turn -------------------------------------------------------------------------
@@ -404,6 +424,7 @@ void TDesktop::EndTurn() {
     FWindowShown = shown;
     if (shown) {
       FHost.SetTitle(FMain->Caption());
+      FPresentAll = true;
       PaintPending();
       Present();
     }
@@ -594,7 +615,7 @@ void TDesktop::Dispatch(const HostEvent& e) {
       if (OnDeactivate) Guard(OnDeactivate);
       return;
     case HostEvent::Type::Expose:
-      FChanged = true;
+      FPresentAll = true;
       return;
     case HostEvent::Type::Quit:
       if (OnQuit) Guard(OnQuit);
