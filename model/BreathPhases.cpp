@@ -24,6 +24,12 @@ void AdvancePhaseTimer(TVentModel& m) {
   if (m.PhaseTimer < 2000000000) m.PhaseTimer += 8;
 }
 
+// A pressure ramp approaches its target from either side and stops there.
+double RampTowards(double start, double target, int32_t t, int32_t riseTime) {
+  const double ramp = start + (target - start) * t / riseTime;
+  return target >= start ? std::min(target, ramp) : std::max(target, ramp);
+}
+
 void BaselinePublishTick(TVentModel& m) {
   m.BaselineTimer += 8;
   if (m.BaselineTimer >= kPressurePublishInterval) {
@@ -72,15 +78,12 @@ void PhasePressureSupport(TVentModel& m) {
     }
   }
   const double top = static_cast<double>(m.PEEP) + m.PASB;
-  const double ramp = m.PRampStart + (top - m.PRampStart) * m.PhaseTimer / m.RiseTime;
-  m.PTarget = m.LimitPressure(F(std::min(top, ramp)));
+  m.PTarget = m.LimitPressure(F(RampTowards(m.PRampStart, top, m.PhaseTimer, m.RiseTime)));
 }
 
 void PhasePressureInsp(TVentModel& m) {
   AdvancePhaseTimer(m);
-  const double up = m.PUpper;
-  const double ramp = m.PRampStart + (up - m.PRampStart) * m.PhaseTimer / m.RiseTime;
-  m.PTarget = m.LimitPressure(F(std::min(up, ramp)));
+  m.PTarget = m.LimitPressure(F(RampTowards(m.PRampStart, m.PUpper, m.PhaseTimer, m.RiseTime)));
 }
 
 void PhaseProportional(TVentModel& m) {

@@ -56,6 +56,46 @@ TEST_F(Phases, PressureSupportRampsLinearlyOverTheRiseTime) {
   }
 }
 
+TEST_F(Phases, ARampThatStartsAboveItsTargetFallsToItAndStaysThere) {
+  // Pressure support from a pressure above PEEP + PASB, and an APRV upper phase below the
+  // lower one (PLow 34 mbar, PHigh 10 mbar, 6 s).
+  struct Case {
+    int32_t mode;
+    uint8_t phase;
+    float target;
+  };
+  for (const Case c : {Case{3, 4, 150}, Case{5, 5, 100}}) {
+    SCOPED_TRACE(c.mode);
+    TearDown();
+    SetUp();
+    QuietPatient();
+    Set({{VS_VENTMODE, c.mode}, {VS_PEEP, 5}, {VS_PASB, 10}, {VS_TASB, 20}, {VS_PLow, 34},
+         {VS_PHigh, 10}, {VS_THigh, 600}, {VS_TLow, 200}});
+    Ventilate();
+    if (c.phase == 4) {
+      RunSeconds(3);
+      model->Paw = 400;
+      model->SetPhase(4);
+    } else {
+      ASSERT_TRUE(StepUntil([&] { return model->Phase == 5; }));
+    }
+    ASSERT_GT(model->PRampStart, c.target + 100);
+    float lowest = model->PRampStart;
+    int steps = 0;
+    while (model->Phase == c.phase && steps < 1000) {
+      StepOnce();
+      if (model->Phase != c.phase) break;
+      ++steps;
+      lowest = std::min(lowest, model->PTarget);
+      if (model->PhaseTimer >= model->RiseTime) {
+        EXPECT_EQ(model->PTarget, c.target) << "step " << steps;
+      }
+    }
+    EXPECT_GE(steps, model->RiseTime / 8);
+    EXPECT_EQ(lowest, c.target);
+  }
+}
+
 TEST_F(Phases, CycleOffFlowIsAQuarterOfTheRisePeakForAdultsAndSixPercentForChildren) {
   for (const int32_t patientMode : {0, 1, 2}) {
     SCOPED_TRACE(patientMode);
