@@ -37,6 +37,7 @@ void TVentModel::StepLung() {
     } else {
       f = static_cast<float>((b - std::sqrt(static_cast<double>(b) * b - 4 * k * a)) / (2 * k));
     }
+    f = std::max(f, -LungVolume);  // no flow leaves an empty lung
   }
   // The pressure at the connection: tube drop, resistive drop and the elastic pressure, with the
   // volume before this step's flow.
