@@ -204,6 +204,9 @@ float TVentModel::LimitPressure(float p) const {
     r = F(std::min<double>(PawLimit, r + f * f * CompK));
   else if (TubeCompExpOn)
     r = F(std::max(0.0, r - f * f * CompK));
+  // A base pressure above the limit is held at it in expiration too; otherwise the source
+  // would jump between the two with the direction of the flow, step by step.
+  if (f < 0) r = std::min(static_cast<float>(PawLimit), r);
   if (PTargetLimit > 0) r = std::min(PTargetLimit, r);
   return r;
 }

@@ -168,6 +168,35 @@ TEST_F(Phases, TubeCompensationAddsTheTubeDropUpToTheAirwayPressureLimit) {
   EXPECT_FLOAT_EQ(model->LimitPressure(10), 0.0f);
 }
 
+TEST_F(Phases, ABasePressureAboveTheAirwayLimitIsHeldThereAndGivesNoBreaths) {
+  // PEEP above the airway-pressure limit (only reachable past the screen's limit rules) in
+  // CPAP and in BIPAP without upper phases: the source sits at the limit whichever way the flow
+  // goes, so it does not jump with the flow's direction from step to step, and no breath is
+  // counted where none happened.
+  struct Case {
+    int32_t mode, peep, limit;
+  };
+  for (const Case c : {Case{3, 35, 10}, Case{2, 35, 10}}) {
+    SCOPED_TRACE(c.mode);
+    TearDown();
+    SetUp();
+    QuietPatient();
+    Set({{VS_VENTMODE, c.mode}, {VS_PEEP, c.peep}, {VS_PInsp, 15}});
+    model->SetLimit(VA_Paw, c.limit);
+    Ventilate();
+    RunSeconds(30);
+    int inspirations = 0;
+    for (int i = 0; i < 60000 / 8; ++i) {
+      const float before = model->Flow;
+      StepOnce();
+      if (model->Flow > 0 && before <= 0) ++inspirations;
+      ASSERT_LE(model->PTarget, c.limit * 10.0f) << i;
+    }
+    EXPECT_EQ(inspirations, 0);
+    EXPECT_LT(Mon(MON_Freq), 10);  // below 1/min, fading since the lung first filled
+  }
+}
+
 TEST_F(Phases, ABIPAPUpperPhaseEndingEarlyLengthensTheNextByTheTimeSaved) {
   // A fast lung whose inspiratory flow stops well before Ti.
   SetPatient({{PS_Compliance, 10}, {PS_Resistance, 2}, {PS_TubeType, 0}, {PS_PatStrength, 0}});
