@@ -89,10 +89,14 @@ void PhasePressureInsp(TVentModel& m) {
 void PhaseProportional(TVentModel& m) {
   AdvancePhaseTimer(m);
   BaselinePublishTick(m);
+  // The support never gives less than the baseline phase would (a PEEP near the limit),
+  // which would make the phases take turns with the flow's direction.
+  m.PTargetLimit = TVentModel::NoPressureLimit;
+  const float baseline = m.LimitPressure(m.PBase);
   m.PTargetLimit = F(double{1} * m.PawLimit - 50);
   const double p = static_cast<double>(m.FlowAssist) * m.Flow + m.PEEP +
                    (static_cast<double>(m.LungVolume) + m.Flow - m.VStart) * m.VolAssist;
-  m.PTarget = m.LimitPressure(F(p));
+  m.PTarget = std::max(baseline, m.LimitPressure(F(p)));
 }
 
 constexpr TPhaseProc kPhaseProcs[TVentModel::PhaseCount] = {

@@ -170,13 +170,13 @@ TEST_F(Phases, TubeCompensationAddsTheTubeDropUpToTheAirwayPressureLimit) {
 
 TEST_F(Phases, ABasePressureAboveTheAirwayLimitIsHeldThereAndGivesNoBreaths) {
   // PEEP above the airway-pressure limit (only reachable past the screen's limit rules) in
-  // CPAP and in BIPAP without upper phases: the source sits at the limit whichever way the flow
-  // goes, so it does not jump with the flow's direction from step to step, and no breath is
-  // counted where none happened.
+  // CPAP, in BIPAP without upper phases and in PPS (whose support stops 5 mbar below the
+  // limit): the source sits at the limit whichever way the flow goes, so it does not jump
+  // with the flow's direction from step to step, and no breath is counted where none happened.
   struct Case {
     int32_t mode, peep, limit;
   };
-  for (const Case c : {Case{3, 35, 10}, Case{2, 35, 10}}) {
+  for (const Case c : {Case{3, 35, 10}, Case{2, 35, 10}, Case{6, 22, 13}}) {
     SCOPED_TRACE(c.mode);
     TearDown();
     SetUp();
