@@ -94,6 +94,24 @@ TEST_F(VentLungTest, NoFlowLeavesAnEmptyLung) {
   }
 }
 
+TEST_F(VentLungTest, AFullLungTakesNoMore) {
+  // The most compliant lung (250 mL/mbar) behind 100 mbar, with and without the patient's
+  // largest effort: filled to its 6 L capacity it stiffens to 1 mbar/mL, so it stops just
+  // beyond, with the connection pressure back at the source pressure.
+  for (const float pmus : {0.0f, 1000.0f}) {
+    SCOPED_TRACE(pmus);
+    Relax();
+    model->Elastance = model->ElastanceTarget = 0.004f;
+    model->PTarget = 1000;
+    model->Pmus = pmus;
+    Steps(20000);
+    const double full = (1000.0 + pmus + 60000) / (1 + 0.004);
+    EXPECT_NEAR(model->LungVolume, full, 1);
+    EXPECT_NEAR(model->Paw, 1000, 0.5);
+    EXPECT_NEAR(model->Flow, 0, 0.01);
+  }
+}
+
 TEST_F(VentLungTest, TheFlowCapHoldsHoweverHighTheSourcePressure) {
   model->PTarget = 500;
   model->FlowLimit = 80;
