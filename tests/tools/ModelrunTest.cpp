@@ -31,11 +31,11 @@ class Modelrun : public ::testing::Test {
     return lines;
   }
   // The integer after "key": in a JSON line.
-  static long Field(const std::string& line, const std::string& key) {
+  static int64_t Field(const std::string& line, const std::string& key) {
     const size_t at = line.find("\"" + key + "\": ");
     EXPECT_NE(at, std::string::npos) << key;
     if (at == std::string::npos) return 0;
-    return std::stol(line.substr(at + key.size() + 4));
+    return std::stoll(line.substr(at + key.size() + 4));
   }
 
   TVentModel* model = nullptr;
@@ -66,6 +66,9 @@ TEST_F(Modelrun, ABadLineStopsTheScriptWithStatus2AndNamesTheLine) {
   const Case cases[] = {
       {"set VS_VT 500\nset VS_NOPE 1\nset VS_VT 300\n", "line 2: unknown name: VS_NOPE"},
       {"set VS_VT 5.5\n", "line 1: value is not an integer: 5.5"},
+      {"set VS_VT +-5\n", "line 1: value is not an integer: +-5"},
+      {"set VS_VT ++5\n", "line 1: value is not an integer: ++5"},
+      {"set VS_VT -+5\n", "line 1: value is not an integer: -+5"},
       {"set VS_VT 99999999999\n", "line 1: value is not an integer"},
       {"set VS_VT\n", "line 1: usage: set NAME VALUE"},
       {"run abc\n", "line 1: seconds must be a decimal number"},
@@ -80,6 +83,29 @@ TEST_F(Modelrun, ABadLineStopsTheScriptWithStatus2AndNamesTheLine) {
     EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
   }
   EXPECT_EQ(model->GetSetting(VS_VT), 500);  // the line after the bad one never ran
+}
+
+TEST_F(Modelrun, AValueTakesOneSignAtMost) {
+  EXPECT_EQ(Run("set VS_PEEP +7\n"), 0);
+  EXPECT_EQ(model->GetSetting(VS_PEEP), 7);
+  EXPECT_EQ(Run("set PS_FREQ -7\n"), 0);
+  EXPECT_EQ(model->GetPatient(PS_FREQ), -7);
+}
+
+TEST_F(Modelrun, PrintWritesTheTimeBeyond24DaysAnd49DaysPositive) {
+  struct Case {
+    uint32_t start;   // the model's clock when the script starts, as unsigned ms
+    int64_t printed;  // after 2.2 s (40 ticks)
+  };
+  // Just before 2^31 ms (24.86 days) and just before 2^32 ms (49.7 days).
+  for (const Case c : {Case{2147483000u, 2147485200}, Case{4294967000u, 4294969200}}) {
+    SCOPED_TRACE(c.start);
+    TearDown();
+    SetUp();
+    model->SimTime = model->Clock = static_cast<int32_t>(c.start);
+    ASSERT_EQ(Run("run 2.2\nprint\n"), 0);
+    EXPECT_EQ(Field(Lines()[0], "t"), c.printed);
+  }
 }
 
 TEST_F(Modelrun, RunTakesWholeTicksRoundedUp) {

@@ -35,8 +35,10 @@ std::string_view NextWord(std::string_view& s) {
 }
 
 bool ParseInt(std::string_view text, int32_t& value) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return false;
+  // One sign at most.
+  const bool plus = !text.empty() && text.front() == '+';
+  if (plus) text.remove_prefix(1);
+  if (text.empty() || (plus && text.front() == '-')) return false;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return ec == std::errc() && end == text.data() + text.size();
 }
@@ -54,7 +56,8 @@ TScriptRunner::TScriptRunner(TVentModel& model, std::ostream& out, std::ostream&
     : Model(model), Out(out), Err(err), CycleLink([this](TVentModelValueLink&, int32_t v) {
         if ((v & 2) != 0) ++Breaths;
         if ((v & 4) != 0) ++Efforts;
-      }) {
+      }),
+      Time(static_cast<uint32_t>(model.SimTime)), LastSimTime(static_cast<uint32_t>(model.SimTime)) {
   CycleLink.SetValue(Model.Flags[VF_TRIGGER_CYCLE].get());
 }
 
@@ -121,12 +124,23 @@ bool TScriptRunner::RunFor(std::string_view text, int lineNumber) {
     return Fail(lineNumber, "seconds must be a decimal number from 0 to 10000000", text);
   // Rounded up, but a whole number of ticks stays that number.
   const auto ticks = static_cast<int64_t>(std::ceil(seconds * 1000.0 / 55.0 - 1e-9));
-  for (int64_t t = 0; t < ticks; ++t) Model.Run();
+  for (int64_t t = 0; t < ticks; ++t) {
+    Model.Run();
+    FollowTime();
+  }
   return true;
 }
 
+void TScriptRunner::FollowTime() {
+  // The model's 32-bit clock wraps; the runner's count of it does not.
+  const auto now = static_cast<uint32_t>(Model.SimTime);
+  Time += static_cast<uint32_t>(now - LastSimTime);
+  LastSimTime = now;
+}
+
 void TScriptRunner::Print() {
-  Out << "{\"t\": " << Model.SimTime;
+  FollowTime();
+  Out << "{\"t\": " << Time;
   for (int i = 0; i < VentMonitorCount; ++i)
     Out << ", \"" << VentMonitorNames[i] << "\": " << Model.Monitor[i]->Value;
   Out << ", \"warnings\": " << Model.Warnings->Value << ", \"cautions\": " << Model.Cautions->Value

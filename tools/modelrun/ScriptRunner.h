@@ -2,7 +2,7 @@
 // Runs the model from a script, one command a line ('#' starts a comment):
 //   set NAME VALUE   a setting, alarm limit, switch or patient setting by its enumeration name
 //   run SECONDS      that many 55 ms ticks, rounded up
-//   print            one JSON line: time, every measured value, the message sets, the events
+//   print            one JSON line: time (ms), every measured value, the message sets, the events
 //   curve CHANNEL    one JSON line with the newest 4096 samples of a ring, oldest first
 
 #include <cstdint>
@@ -30,6 +30,7 @@ class TScriptRunner {
   bool RunFor(std::string_view seconds, int lineNumber);
   void Print();
   bool Curve(std::string_view channel, int lineNumber);
+  void FollowTime();
   bool Fail(int lineNumber, std::string_view message, std::string_view what);
 
   TVentModel& Model;
@@ -38,4 +39,7 @@ class TScriptRunner {
   TVentModelValueLink CycleLink;
   int64_t Breaths = 0;
   int64_t Efforts = 0;
+  // Simulated time in ms, from the model's clock as the runner found it, in 64 bits.
+  int64_t Time = 0;
+  uint32_t LastSimTime = 0;
 };
