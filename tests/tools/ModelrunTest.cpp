@@ -2,8 +2,11 @@
 // the errors that stop a script.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <ios>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -90,6 +93,55 @@ TEST_F(Modelrun, AValueTakesOneSignAtMost) {
   EXPECT_EQ(model->GetSetting(VS_PEEP), 7);
   EXPECT_EQ(Run("set PS_FREQ -7\n"), 0);
   EXPECT_EQ(model->GetPatient(PS_FREQ), -7);
+}
+
+TEST_F(Modelrun, AScriptThatCannotBeReadIsAnError) {
+  struct Case {
+    std::string path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {std::filesystem::temp_directory_path().string(), "it is a directory"},
+      {"/nonexistent/script.txt", "cannot open /nonexistent/script.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    err.str("");
+    TScriptRunner runner(*model, out, err);
+    EXPECT_EQ(runner.RunFile(c.path), TScriptRunner::ScriptError);
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  }
+  // A read error in the middle of a script.
+  struct TFailingBuffer : std::streambuf {
+    std::string text = "set VS_VT 450\n";
+    bool given = false;
+    int_type underflow() override {
+      if (given) throw std::ios_base::failure("read error");
+      given = true;
+      setg(text.data(), text.data(), text.data() + text.size());
+      return traits_type::to_int_type(text[0]);
+    }
+  } buffer;
+  std::istream in(&buffer);
+  TScriptRunner runner(*model, out, err);
+  EXPECT_EQ(runner.Run(in), TScriptRunner::ScriptError);
+  EXPECT_NE(err.str().find("cannot read the script after line 1"), std::string::npos) << err.str();
+  EXPECT_EQ(model->GetSetting(VS_VT), 450);
+}
+
+TEST_F(Modelrun, ALineLongerThan4096CharactersIsRefused) {
+  EXPECT_EQ(Run("# " + std::string(4094, 'x') + "\n"), 0);  // 4096 exactly
+  EXPECT_EQ(Run("set VS_VT 450\n# " + std::string(4095, 'x') + "\nset VS_VT 300\n"),
+            TScriptRunner::ScriptError);
+  EXPECT_NE(err.str().find("line 2: longer than 4096 characters"), std::string::npos) << err.str();
+  EXPECT_EQ(model->GetSetting(VS_VT), 450);
+  // A file without line ends (a device that never ends) stops at its first 4 KB.
+  if (std::filesystem::exists("/dev/zero")) {
+    err.str("");
+    TScriptRunner runner(*model, out, err);
+    EXPECT_EQ(runner.RunFile("/dev/zero"), TScriptRunner::ScriptError);
+    EXPECT_NE(err.str().find("line 1: longer than 4096 characters"), std::string::npos);
+  }
 }
 
 TEST_F(Modelrun, PrintWritesTheTimeBeyond24DaysAnd49DaysPositive) {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -13,6 +15,8 @@ namespace {
 
 // The longest single run: about 115 days of simulated time.
 constexpr double kMaxRunSeconds = 1e7;
+// A script line is a short command; anything longer is not a script (a device, a binary file).
+constexpr size_t kMaxLineLength = 4096;
 
 constexpr std::string_view kChannels[CurveChannelCount] = {"paw",   "flow", "volume", "co2",
                                                            "pleth", "pmus", "ptrach"};
@@ -43,6 +47,20 @@ bool ParseInt(std::string_view text, int32_t& value) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+enum class TLineRead { Line, End, TooLong };
+
+// The next line without its end, read no further than kMaxLineLength characters.
+TLineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  char c = 0;
+  while (in.get(c)) {
+    if (c == '\n') return TLineRead::Line;
+    if (line.size() == kMaxLineLength) return TLineRead::TooLong;
+    line.push_back(c);
+  }
+  return line.empty() || in.bad() ? TLineRead::End : TLineRead::Line;
+}
+
 bool ParseSeconds(std::string_view text, double& value) {
   if (text.empty()) return false;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
@@ -64,11 +82,34 @@ TScriptRunner::TScriptRunner(TVentModel& model, std::ostream& out, std::ostream&
 int TScriptRunner::Run(std::istream& script) {
   std::string line;
   int number = 0;
-  while (std::getline(script, line)) {
+  for (;;) {
+    const TLineRead read = ReadLine(script, line);
+    if (script.bad()) {
+      Err << "cannot read the script after line " << number << "\n";
+      return ScriptError;
+    }
+    if (read == TLineRead::End) return 0;
     ++number;
+    if (read == TLineRead::TooLong) {
+      Err << "line " << number << ": longer than " << kMaxLineLength << " characters\n";
+      return ScriptError;
+    }
     if (!RunLine(line, number)) return ScriptError;
   }
-  return 0;
+}
+
+int TScriptRunner::RunFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    Err << "cannot read " << path << ": it is a directory\n";
+    return ScriptError;
+  }
+  std::ifstream file(path);
+  if (!file) {
+    Err << "cannot open " << path << "\n";
+    return ScriptError;
+  }
+  return Run(file);
 }
 
 bool TScriptRunner::RunLine(std::string_view line, int lineNumber) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 #include "model/VentModelValueLink.h"
@@ -20,8 +21,11 @@ class TScriptRunner {
 
   TScriptRunner(TVentModel& model, std::ostream& out, std::ostream& err);
 
-  // Runs every line; 0 when all ran, ScriptError at the first bad line (named on err).
+  // Runs every line; 0 when all ran, ScriptError at the first bad line (named on err), at a
+  // line longer than 4096 characters and when the script cannot be read.
   int Run(std::istream& script);
+  // The same for a script file; a directory or a file that cannot be opened is ScriptError.
+  int RunFile(const std::string& path);
   // One line; false (with a message on err) when it is not a valid command.
   bool RunLine(std::string_view line, int lineNumber);
 
