@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_SYNTHESIS_H
+#include FT_OUTLINE_H
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -11,9 +12,12 @@
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <list>
 #include <map>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/gfx/TestFont.h"
 
@@ -23,6 +27,10 @@ namespace {
 
 // Larger requests are drawn at this em height; no screen uses more than a few dozen pixels.
 constexpr int32_t kMaxPixelHeight = 2048;
+// What a realised face holds besides its glyphs (FreeType's face and size objects), as the
+// cache counts it.
+constexpr size_t kFaceBytes = 64 << 10;
+constexpr size_t kCacheBudget = TFontManager::kCacheBudget;
 constexpr const char* kDisplayFontFile = "Arialrd_s.TTF";
 constexpr const char* kDisplayFontName = "Arial Rounded WT SC";
 
@@ -61,18 +69,30 @@ class FreeTypeFace final : public TFontFace {
   const char* FamilyName() const override { return face_->family_name ? face_->family_name : ""; }
 
  protected:
-  void Render(char32_t cp, TGlyph& g) override {
-    const FT_UInt index = FT_Get_Char_Index(face_, cp);
-    if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) {
-      g.Advance = metrics_.tmAveCharWidth;
-      return;
-    }
-    FT_GlyphSlot slot = face_->glyph;
+  void MeasureGlyph(char32_t cp, TGlyph& g) override {
+    if (!Load(cp, g)) return;
+    const FT_GlyphSlot slot = face_->glyph;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-      if (synthBold_) FT_GlyphSlot_Embolden(slot);
-      if (synthItalic_) FT_GlyphSlot_Oblique(slot);
+      // The pixels the renderer can touch: the control box rounded outwards.
+      FT_BBox box;
+      FT_Outline_Get_CBox(&slot->outline, &box);
+      const FT_Pos x0 = box.xMin >> 6, x1 = (box.xMax + 63) >> 6, y0 = box.yMin >> 6, y1 = (box.yMax + 63) >> 6;
+      if (x1 <= x0 || y1 <= y0) return;
+      g.Left = static_cast<int32_t>(x0);
+      g.Top = static_cast<int32_t>(y1);
+      g.Width = static_cast<int32_t>(x1 - x0);
+      g.Height = static_cast<int32_t>(y1 - y0);
+    } else if (slot->format == FT_GLYPH_FORMAT_BITMAP) {
+      g.Left = slot->bitmap_left;
+      g.Top = slot->bitmap_top;
+      g.Width = static_cast<int32_t>(slot->bitmap.width);
+      g.Height = static_cast<int32_t>(slot->bitmap.rows);
     }
-    g.Advance = static_cast<int32_t>((slot->advance.x + 32) >> 6);
+  }
+
+  void Render(char32_t cp, TGlyph& g) override {
+    if (!Load(cp, g)) return;
+    FT_GlyphSlot slot = face_->glyph;
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
     const FT_Bitmap& bm = slot->bitmap;
     if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || bm.width == 0 || bm.rows == 0) return;
@@ -130,7 +150,7 @@ class FreeTypeFace final : public TFontFace {
     if (os2 && os2->version != 0xFFFF && os2->xAvgCharWidth > 0)
       m.tmAveCharWidth = scale(os2->xAvgCharWidth);
     else
-      m.tmAveCharWidth = Glyph(U'x').Advance;
+      m.tmAveCharWidth = Advance(U'x');
     m.tmMaxCharWidth = scale(face_->max_advance_width);
     if (hhea) {
       const int64_t gap = hhea->Line_Gap - ((winA + winD) - (hhea->Ascender - hhea->Descender));
@@ -144,6 +164,23 @@ class FreeTypeFace final : public TFontFace {
     underlineOffset_ = std::max(1, scale(-face_->underline_position) - lineThickness_ / 2);
     strikeOffset_ = os2 && os2->version != 0xFFFF && os2->yStrikeoutPosition > 0 ? -scale(os2->yStrikeoutPosition)
                                                                                  : -(m.tmAscent / 3);
+    return true;
+  }
+
+  // Loads the glyph into the face's slot, made bold or oblique by synthesis when the file lacks
+  // the style, and sets its advance; false (with the average advance) when it cannot be loaded.
+  bool Load(char32_t cp, TGlyph& g) {
+    const FT_UInt index = FT_Get_Char_Index(face_, cp);
+    if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) {
+      g.Advance = metrics_.tmAveCharWidth;
+      return false;
+    }
+    FT_GlyphSlot slot = face_->glyph;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      if (synthBold_) FT_GlyphSlot_Embolden(slot);
+      if (synthItalic_) FT_GlyphSlot_Oblique(slot);
+    }
+    g.Advance = static_cast<int32_t>((slot->advance.x + 32) >> 6);
     return true;
   }
 
@@ -169,9 +206,15 @@ class FontManagerImpl final : public TFontManager {
  public:
   FontManagerImpl() : lib_(std::make_shared<Library>()) { config_ = FcInitLoadConfigAndFonts(); }
   ~FontManagerImpl() override {
-    faces_.clear();
+    Clear();
     if (config_) FcConfigDestroy(config_);
   }
+
+  // Drops every cached face; a canvas that still holds one keeps using it.
+  void Clear() {
+    while (!cache_.empty()) Evict(std::prev(cache_.end()));
+  }
+  size_t Bytes() const { return bytes_; }
 
   bool AddFile(const std::string& path, const std::vector<std::string>& aliases) {
     if (!lib_->lib) return false;
@@ -200,7 +243,10 @@ class FontManagerImpl final : public TFontManager {
     const std::string lname = Lower(font.Name());
     const TFontStyles style = font.Style();
     const std::string key = lname + '\n' + std::to_string(font.Height()) + '\n' + std::to_string(style.Bits());
-    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    if (auto it = index_.find(key); it != index_.end()) {
+      cache_.splice(cache_.begin(), cache_, it->second);
+      return it->second->face;
+    }
     std::shared_ptr<TFontFace> face;
     if (lname == Lower(kTestFontName)) {
       face = MakeTestFontFace(font.Height(), style);
@@ -212,8 +258,7 @@ class FontManagerImpl final : public TFontManager {
       }
       if (!face) face = MakeTestFontFace(font.Height(), style);  // no usable font at all
     }
-    if (faces_.size() >= 512) faces_.clear();
-    faces_.emplace(key, face);
+    Keep(key, face);
     return face;
   }
 
@@ -291,15 +336,63 @@ class FontManagerImpl final : public TFontManager {
 
   void ForgetResolutions() {
     resolved_.clear();
-    faces_.clear();
+    Clear();
     ++generation_;
+  }
+
+  // The cache: faces most recently realised first, and what they hold in all. A face's glyphs
+  // report every change, so the cache stays within its budget while text is drawn, not only
+  // when a face is realised.
+  struct Cached {
+    std::string key;
+    std::shared_ptr<TFontFace> face;
+  };
+  using CacheList = std::list<Cached>;
+
+  void Keep(const std::string& key, const std::shared_ptr<TFontFace>& face) {
+    cache_.push_front(Cached{key, face});
+    index_[key] = cache_.begin();
+    bytes_ += kFaceBytes + face->GlyphBytes();
+    face->OnGlyphBytesChanged = [this](TFontFace& f, std::ptrdiff_t delta) {
+      bytes_ = static_cast<size_t>(static_cast<std::ptrdiff_t>(bytes_) + delta);
+      if (delta > 0) Trim(f);
+    };
+    Trim(*face);
+  }
+
+  // Least recently used faces go, with their glyphs, until the cache is within its budget;
+  // the face being used stays (it keeps its own glyphs within its own limit).
+  void Trim(const TFontFace& inUse) {
+    while (bytes_ > kCacheBudget) {
+      auto victim = cache_.end();
+      for (auto it = cache_.end(); it != cache_.begin();) {
+        --it;
+        if (it->face.get() != &inUse) {
+          victim = it;
+          break;
+        }
+      }
+      if (victim == cache_.end()) return;
+      Evict(victim);
+    }
+  }
+
+  void Evict(CacheList::iterator it) {
+    TFontFace& face = *it->face;
+    face.OnGlyphBytesChanged = nullptr;
+    bytes_ -= kFaceBytes + face.GlyphBytes();
+    face.ForgetGlyphs();  // frees them also while a canvas still holds the face
+    index_.erase(it->key);
+    cache_.erase(it);
   }
 
   std::shared_ptr<Library> lib_;
   FcConfig* config_ = nullptr;
   std::vector<Registered> registered_;
   std::map<std::string, std::vector<FontFile>> resolved_;
-  std::map<std::string, std::shared_ptr<TFontFace>> faces_;
+  CacheList cache_;
+  std::unordered_map<std::string, CacheList::iterator> index_;
+  size_t bytes_ = 0;
 };
 
 // A plain pointer: made by Instance, freed by Shutdown, never by a static destructor.
@@ -355,5 +448,9 @@ bool TFontManager::AddDisplayFont(const std::string& programDir) {
 std::shared_ptr<TFontFace> TFontManager::Realize(const TFont& font) {
   return static_cast<FontManagerImpl*>(this)->Get(font);
 }
+
+size_t TFontManager::CacheBytes() const { return static_cast<const FontManagerImpl*>(this)->Bytes(); }
+
+void TFontManager::Clear() { static_cast<FontManagerImpl*>(this)->Clear(); }
 
 }  // namespace platform

@@ -31,7 +31,7 @@ class TestFontFace final : public TFontFace {
   const char* FamilyName() const override { return kTestFontName; }
 
  protected:
-  void Render(char32_t cp, TGlyph& g) override {
+  void MeasureGlyph(char32_t cp, TGlyph& g) override {
     const TTextMetric& m = metrics_;
     g.Advance = m.tmAveCharWidth + (bold_ ? 1 : 0);
     if (cp <= 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0) || cp == 0xA0) return;
@@ -39,6 +39,9 @@ class TestFontFace final : public TFontFace {
     g.Width = std::max(g.Advance - 1, 0);
     g.Height = std::max(m.tmAscent - m.tmInternalLeading, 0);
     g.Top = g.Height;
+  }
+  void Render(char32_t cp, TGlyph& g) override {
+    MeasureGlyph(cp, g);
     g.Alpha.assign(static_cast<size_t>(g.Width) * g.Height, 255);
   }
 
