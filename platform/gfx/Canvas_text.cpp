@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/core/Numbers.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/CanvasPainter.h"
 #include "platform/gfx/Charset.h"
@@ -83,7 +84,19 @@ void TCanvas::TextOutAny(int32_t x, int32_t y, std::u32string_view text, const T
                          by - 1 < dc.Bottom && by + box.Height + 1 > dc.Top;
     const int64_t origin = pen;
     pen += box.Advance;
-    if (visible) {
+    if (visible && static_cast<size_t>(box.Width) * box.Height > TFontFace::kMaxKeptGlyphBytes) {
+      // Too large to keep: rendered into the clip only.
+      const int64_t ox = origin + p.OriginX(), oy = baseline + p.OriginY();
+      const TRect within{Saturate32(dc.Left - ox), Saturate32(dc.Top - oy), Saturate32(dc.Right - ox),
+                         Saturate32(dc.Bottom - oy)};
+      face.PaintGlyph(cp, within, [&](int32_t x, int32_t y, int32_t length, uint8_t coverage) {
+        const int64_t yy = oy + y;
+        if (yy < dc.Top || yy >= dc.Bottom) return;
+        TPixel* row = p.Row(yy);
+        const int64_t x1 = std::min<int64_t>(ox + x + length, dc.Right);
+        for (int64_t xx = std::max<int64_t>(ox + x, dc.Left); xx < x1; ++xx) row[xx] = Blend(row[xx], ink, coverage);
+      });
+    } else if (visible) {
       const TGlyph& g = face.Glyph(cp);
       const int64_t gx = origin + g.Left + p.OriginX(), gy = baseline - g.Top + p.OriginY();
       const int64_t x0 = std::max<int64_t>(gx, dc.Left), x1 = std::min<int64_t>(gx + g.Width, dc.Right);

@@ -1,5 +1,7 @@
 #include "platform/gfx/FontFace.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -46,6 +48,22 @@ const TGlyph& TFontFace::Glyph(char32_t cp) {
   // The glyphs drawn longest ago make room; never the one just rendered.
   while (renderedBytes_ > kMaxRenderedBytes && rendered_.size() > 1) DropRendered(Entry(rendered_.back()));
   return e.glyph;
+}
+
+void TFontFace::PaintGlyph(char32_t cp, const TRect& clip, const TSpanPaint& paint) {
+  TGlyph g;
+  Render(cp, g);
+  const int32_t y0 = std::max(clip.Top, -g.Top), y1 = std::min(clip.Bottom, g.Height - g.Top);
+  const int32_t x0 = std::max(clip.Left, g.Left), x1 = std::min(clip.Right, g.Left + g.Width);
+  for (int32_t y = y0; y < y1; ++y) {
+    const uint8_t* row = g.Alpha.data() + static_cast<size_t>(y + g.Top) * g.Width - g.Left;
+    for (int32_t x = x0; x < x1;) {
+      int32_t end = x + 1;
+      while (end < x1 && row[end] == row[x]) ++end;
+      if (row[x] != 0) paint(x, y, end - x, row[x]);
+      x = end;
+    }
+  }
 }
 
 void TFontFace::DropRendered(TEntry& e) {

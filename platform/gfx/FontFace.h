@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gfx/Rect.h"
 #include "platform/gfx/TextMetric.h"
 
 namespace platform {
@@ -44,6 +45,11 @@ class TFontFace {
   // The glyph with its coverage rendered. The reference holds until the next call of Glyph
   // on this face or of ForgetGlyphs.
   const TGlyph& Glyph(char32_t cp);
+  // The coverage of a glyph inside clip, a box relative to the glyph's origin (x to the right,
+  // y down from the baseline), as runs paint(x, y, length, coverage) in the same coordinates:
+  // for a glyph too large to keep, rendered into what can be seen only and not kept.
+  using TSpanPaint = std::function<void(int32_t x, int32_t y, int32_t length, uint8_t coverage)>;
+  virtual void PaintGlyph(char32_t cp, const TRect& clip, const TSpanPaint& paint);
   // Drops every measured and rendered glyph (they are made again when asked for).
   void ForgetGlyphs();
   // Bytes the face's glyphs hold.

@@ -5,6 +5,7 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_SYNTHESIS_H
 #include FT_OUTLINE_H
+#include FT_SIZES_H
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -27,9 +28,10 @@ namespace {
 
 // Larger requests are drawn at this em height; no screen uses more than a few dozen pixels.
 constexpr int32_t kMaxPixelHeight = 2048;
-// What a realised face holds besides its glyphs (FreeType's face and size objects), as the
-// cache counts it.
-constexpr size_t kFaceBytes = 64 << 10;
+// What a realised face holds besides its glyphs, as the cache counts it: the face object and
+// FreeType's size object with its hinting state (measured: about 10 KB hinted, 2 KB not).
+// The font file's own face is shared by all sizes and not counted.
+constexpr size_t kFaceBytes = 12 << 10;
 constexpr size_t kCacheBudget = TFontManager::kCacheBudget;
 constexpr const char* kDisplayFontFile = "Arialrd_s.TTF";
 constexpr const char* kDisplayFontName = "Arial Rounded WT SC";
@@ -55,17 +57,32 @@ struct Library {
   }
 };
 
+// A font file, opened once and shared by its faces of every size (each has a size object of
+// its own), so that realising another size costs no file parsing.
+struct FontFileFace {
+  std::shared_ptr<Library> lib;
+  FT_Face face = nullptr;
+  FontFileFace(std::shared_ptr<Library> l, FT_Face f) : lib(std::move(l)), face(f) {}
+  ~FontFileFace() { FT_Done_Face(face); }
+  FontFileFace(const FontFileFace&) = delete;
+  FontFileFace& operator=(const FontFileFace&) = delete;
+};
+
+// Above this em height glyphs are not hinted: it changes nothing that can be seen there, and
+// the hinting programs cost far more than the outline at such sizes.
+constexpr int64_t kMaxHintedPixels = 96;
+
 class FreeTypeFace final : public TFontFace {
  public:
-  static std::unique_ptr<FreeTypeFace> Open(std::shared_ptr<Library> lib, const std::string& path, int index,
-                                            int32_t height, TFontStyles style, bool fileBold, bool fileItalic) {
-    FT_Face face = nullptr;
-    if (!lib->lib || FT_New_Face(lib->lib, path.c_str(), index, &face) != 0) return nullptr;
-    auto f = std::unique_ptr<FreeTypeFace>(new FreeTypeFace(std::move(lib), face));
+  static std::unique_ptr<FreeTypeFace> Open(std::shared_ptr<FontFileFace> file, int32_t height, TFontStyles style,
+                                            bool fileBold, bool fileItalic) {
+    FT_Size size = nullptr;
+    if (FT_New_Size(file->face, &size) != 0) return nullptr;
+    auto f = std::unique_ptr<FreeTypeFace>(new FreeTypeFace(std::move(file), size));
     if (!f->Setup(height, style, fileBold, fileItalic)) return nullptr;
     return f;
   }
-  ~FreeTypeFace() override { FT_Done_Face(face_); }
+  ~FreeTypeFace() override { FT_Done_Size(size_); }
   const char* FamilyName() const override { return face_->family_name ? face_->family_name : ""; }
 
  protected:
@@ -90,6 +107,36 @@ class FreeTypeFace final : public TFontFace {
     }
   }
 
+  void PaintGlyph(char32_t cp, const TRect& clip, const TSpanPaint& paint) override {
+    TGlyph g;
+    if (!Load(cp, g)) return;
+    FT_GlyphSlot slot = face_->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) {
+      TFontFace::PaintGlyph(cp, clip, paint);
+      return;
+    }
+    // The same rasteriser as FT_Render_Glyph, straight into spans of the clip. Like it, the
+    // outline is first moved by whole pixels to start at (0, 0), which keeps the coverage
+    // exactly that of the rendered bitmap. Its rows count upwards, so row r is y = dy - r - 1.
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    struct Spans {
+      const TSpanPaint* paint;
+      int32_t dx, dy;
+    } spans{&paint, static_cast<int32_t>(box.xMin >> 6), static_cast<int32_t>(box.yMin >> 6)};
+    FT_Outline_Translate(&slot->outline, -(box.xMin & -64), -(box.yMin & -64));
+    FT_Raster_Params params{};
+    params.source = &slot->outline;
+    params.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP;
+    params.gray_spans = [](int r, int count, const FT_Span* span, void* user) {
+      const Spans& to = *static_cast<const Spans*>(user);
+      for (int i = 0; i < count; ++i) (*to.paint)(span[i].x + to.dx, -(r + to.dy) - 1, span[i].len, span[i].coverage);
+    };
+    params.user = &spans;
+    params.clip_box = FT_BBox{clip.Left - spans.dx, -clip.Bottom - spans.dy, clip.Right - spans.dx, -clip.Top - spans.dy};
+    FT_Outline_Render(lib_->lib, &slot->outline, &params);
+  }
+
   void Render(char32_t cp, TGlyph& g) override {
     if (!Load(cp, g)) return;
     FT_GlyphSlot slot = face_->glyph;
@@ -109,7 +156,8 @@ class FreeTypeFace final : public TFontFace {
   }
 
  private:
-  FreeTypeFace(std::shared_ptr<Library> lib, FT_Face face) : lib_(std::move(lib)), face_(face) {}
+  FreeTypeFace(std::shared_ptr<FontFileFace> file, FT_Size size)
+      : file_(std::move(file)), lib_(file_->lib), face_(file_->face), size_(size) {}
 
   // Metrics by the TrueType rules: ascent and descent from the Windows metrics of the OS/2
   // table, scaled so that the em is |height| (negative) or the cell is height (positive).
@@ -145,7 +193,8 @@ class FreeTypeFace final : public TFontFace {
       m.tmInternalLeading = m.tmHeight - RoundDiv(upem * cell, winA + winD);
       em26 = static_cast<FT_F26Dot6>(std::max<int64_t>(RoundDiv(upem * cell * 64, winA + winD), 64));
     }
-    if (FT_Set_Char_Size(face_, 0, em26, 72, 72) != 0) return false;
+    if (FT_Activate_Size(size_) != 0 || FT_Set_Char_Size(face_, 0, em26, 72, 72) != 0) return false;
+    loadFlags_ = em26 > kMaxHintedPixels * 64 ? FT_LOAD_NO_HINTING : FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
     auto scale = [&](int64_t units) { return RoundDiv(std::max<int64_t>(units, 0) * em26, upem * 64); };
     if (os2 && os2->version != 0xFFFF && os2->xAvgCharWidth > 0)
       m.tmAveCharWidth = scale(os2->xAvgCharWidth);
@@ -171,7 +220,7 @@ class FreeTypeFace final : public TFontFace {
   // the style, and sets its advance; false (with the average advance) when it cannot be loaded.
   bool Load(char32_t cp, TGlyph& g) {
     const FT_UInt index = FT_Get_Char_Index(face_, cp);
-    if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) {
+    if (FT_Activate_Size(size_) != 0 || FT_Load_Glyph(face_, index, loadFlags_) != 0) {
       g.Advance = metrics_.tmAveCharWidth;
       return false;
     }
@@ -184,8 +233,11 @@ class FreeTypeFace final : public TFontFace {
     return true;
   }
 
+  std::shared_ptr<FontFileFace> file_;
   std::shared_ptr<Library> lib_;
-  FT_Face face_;
+  FT_Face face_;  // the file's, shared
+  FT_Size size_;  // this face's own
+  FT_Int32 loadFlags_ = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
   bool synthBold_ = false;
   bool synthItalic_ = false;
 };
@@ -253,7 +305,8 @@ class FontManagerImpl final : public TFontManager {
     } else {
       const bool bold = style.Contains(TFontStyle::fsBold), italic = style.Contains(TFontStyle::fsItalic);
       for (const FontFile& f : Resolve(lname, bold, italic)) {
-        face = FreeTypeFace::Open(lib_, f.path, f.index, font.Height(), style, f.bold, f.italic);
+        if (std::shared_ptr<FontFileFace> file = OpenFile(f))
+          face = FreeTypeFace::Open(std::move(file), font.Height(), style, f.bold, f.italic);
         if (face) break;
       }
       if (!face) face = MakeTestFontFace(font.Height(), style);  // no usable font at all
@@ -334,8 +387,20 @@ class FontManagerImpl final : public TFontManager {
     return out;
   }
 
+  // The file's face, shared while any face of it lives.
+  std::shared_ptr<FontFileFace> OpenFile(const FontFile& f) {
+    const std::string key = f.path + '\n' + std::to_string(f.index);
+    if (std::shared_ptr<FontFileFace> open = files_[key].lock()) return open;
+    FT_Face face = nullptr;
+    if (!lib_->lib || FT_New_Face(lib_->lib, f.path.c_str(), f.index, &face) != 0) return nullptr;
+    auto open = std::make_shared<FontFileFace>(lib_, face);
+    files_[key] = open;
+    return open;
+  }
+
   void ForgetResolutions() {
     resolved_.clear();
+    files_.clear();
     Clear();
     ++generation_;
   }
@@ -390,6 +455,7 @@ class FontManagerImpl final : public TFontManager {
   FcConfig* config_ = nullptr;
   std::vector<Registered> registered_;
   std::map<std::string, std::vector<FontFile>> resolved_;
+  std::map<std::string, std::weak_ptr<FontFileFace>> files_;
   CacheList cache_;
   std::unordered_map<std::string, CacheList::iterator> index_;
   size_t bytes_ = 0;

@@ -44,6 +44,14 @@ class TestFontFace final : public TFontFace {
     MeasureGlyph(cp, g);
     g.Alpha.assign(static_cast<size_t>(g.Width) * g.Height, 255);
   }
+  void PaintGlyph(char32_t cp, const TRect& clip, const TSpanPaint& paint) override {
+    TGlyph g;
+    MeasureGlyph(cp, g);  // a solid box
+    const int32_t x0 = std::max(clip.Left, g.Left), x1 = std::min(clip.Right, g.Left + g.Width);
+    if (x1 <= x0) return;
+    for (int32_t y = std::max(clip.Top, -g.Top); y < std::min(clip.Bottom, g.Height - g.Top); ++y)
+      paint(x0, y, x1 - x0, 255);
+  }
 
  private:
   bool bold_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
@@ -77,6 +78,40 @@ TEST_F(FontCache, AFaceDroppedFromTheCacheDrawsTheSamePixelsAgain) {
   c.TextOut(2, 2, "Ag");  // over the first drawing: identical pixels stay identical
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 64; ++x) ASSERT_EQ(first.ScanLine(y)[x], again.ScanLine(y)[x]) << x << "," << y;
+}
+
+TEST_F(FontCache, AGlyphPaintedIntoAClipHasTheCoverageOfItsRendering) {
+  for (const char* name : {"Arial", kTestFontName}) {
+    TCanvas c;
+    c.Font.SetName(name);
+    c.Font.SetHeight(-400);
+    TFontFace& face = c.Face();
+    for (const char32_t cp : {U'A', U'g', U'W', U'@'}) {
+      SCOPED_TRACE(testing::Message() << name << " " << static_cast<uint32_t>(cp));
+      const TGlyph g = face.Glyph(cp);  // a copy: the reference holds only until the next call
+      ASSERT_GT(g.Width, 0);
+      // The whole box, and a window across its middle.
+      const TRect whole{g.Left, -g.Top, g.Left + g.Width, g.Height - g.Top};
+      const TRect window{g.Left + g.Width / 3, -g.Top + g.Height / 4, g.Left + g.Width / 2,
+                         -g.Top + g.Height / 2};
+      for (const TRect& clip : {whole, window}) {
+        std::vector<uint8_t> painted(g.Alpha.size(), 0);
+        face.PaintGlyph(cp, clip, [&](int32_t x, int32_t y, int32_t length, uint8_t coverage) {
+          ASSERT_GE(x, clip.Left);
+          ASSERT_LE(x + length, clip.Right);
+          ASSERT_GE(y, clip.Top);
+          ASSERT_LT(y, clip.Bottom);
+          for (int32_t i = 0; i < length; ++i)
+            painted[static_cast<size_t>(y + g.Top) * g.Width + (x + i - g.Left)] = coverage;
+        });
+        for (int32_t y = clip.Top; y < clip.Bottom; ++y)
+          for (int32_t x = clip.Left; x < clip.Right; ++x) {
+            const size_t at = static_cast<size_t>(y + g.Top) * g.Width + (x - g.Left);
+            ASSERT_EQ(painted[at], g.Alpha[at]) << x << "," << y;
+          }
+      }
+    }
+  }
 }
 
 TEST_F(FontCache, TextOutsideTheClipIsMeasuredButNotRendered) {
