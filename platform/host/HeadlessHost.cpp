@@ -1,7 +1,5 @@
 #include "platform/host/HeadlessHost.h"
 
-#include <algorithm>
-
 namespace platform {
 
 bool HeadlessHost::Open(std::string&) {
@@ -58,12 +56,9 @@ void HeadlessHost::PresentRects(const uint32_t* pixels, int32_t width, int32_t h
   }
   ++presentCount_;
   lastRects_.clear();
-  for (HostRect r : rects) {
-    const int32_t x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
-    const int32_t x1 = static_cast<int32_t>(std::min<int64_t>(int64_t{r.x} + r.width, width));
-    const int32_t y1 = static_cast<int32_t>(std::min<int64_t>(int64_t{r.y} + r.height, height));
-    if (x1 <= x0 || y1 <= y0) continue;
-    const HostRect clipped{x0, y0, x1 - x0, y1 - y0};
+  for (const HostRect& r : rects) {
+    const HostRect clipped = ClipHostRect(r, width, height);
+    if (clipped.width == 0) continue;
     Copy(pixels, stride, format, clipped);
     lastRects_.push_back(clipped);
   }

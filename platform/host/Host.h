@@ -26,6 +26,16 @@ struct HostRect {
   int32_t height = 0;
 };
 
+// The part of R inside a frame of Width x Height; empty (width or height 0) when none is.
+inline HostRect ClipHostRect(const HostRect& r, int32_t width, int32_t height) {
+  const int32_t x0 = r.x < 0 ? 0 : r.x, y0 = r.y < 0 ? 0 : r.y;
+  const int64_t right = int64_t{r.x} + r.width, bottom = int64_t{r.y} + r.height;
+  const int32_t x1 = static_cast<int32_t>(right < width ? right : width);
+  const int32_t y1 = static_cast<int32_t>(bottom < height ? bottom : height);
+  if (x1 <= x0 || y1 <= y0) return HostRect{};
+  return HostRect{x0, y0, x1 - x0, y1 - y0};
+}
+
 struct HostCursorImage {
   int32_t width = 0;
   int32_t height = 0;

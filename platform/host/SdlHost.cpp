@@ -145,16 +145,14 @@ class SdlHost final : public Host {
     const int32_t w = std::min(width, surface->w), h = std::min(height, surface->h);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     sdlRects_.clear();
-    for (HostRect r : rects) {
-      const int32_t x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
-      const int32_t x1 = static_cast<int32_t>(std::min<int64_t>(int64_t{r.x} + r.width, w));
-      const int32_t y1 = static_cast<int32_t>(std::min<int64_t>(int64_t{r.y} + r.height, h));
-      if (x1 <= x0 || y1 <= y0) continue;
-      const uint32_t* from = pixels + static_cast<size_t>(y0) * stride + x0;
-      auto* to = static_cast<Uint8*>(surface->pixels) + static_cast<size_t>(y0) * surface->pitch +
-                 static_cast<size_t>(x0) * surface->format->BytesPerPixel;
-      SDL_ConvertPixels(x1 - x0, y1 - y0, source, from, stride * 4, surface->format->format, to, surface->pitch);
-      sdlRects_.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+    for (const HostRect& part : rects) {
+      const HostRect r = ClipHostRect(part, w, h);
+      if (r.width == 0) continue;
+      const uint32_t* from = pixels + static_cast<size_t>(r.y) * stride + r.x;
+      auto* to = static_cast<Uint8*>(surface->pixels) + static_cast<size_t>(r.y) * surface->pitch +
+                 static_cast<size_t>(r.x) * surface->format->BytesPerPixel;
+      SDL_ConvertPixels(r.width, r.height, source, from, stride * 4, surface->format->format, to, surface->pitch);
+      sdlRects_.push_back(SDL_Rect{r.x, r.y, r.width, r.height});
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (!sdlRects_.empty())
