@@ -6,10 +6,15 @@
 #include "platform/core/ClassRegistry.h"
 #include "simdevice/CustomSimLabel.h"
 #include "simdevice/CustomSimShapes.h"
+#include "simdevice/CustomSimValue.h"
 #include "simdevice/SimFrame.h"
 #include "simdevice/SimImage.h"
 #include "simdevice/SimLabel.h"
+#include "simdevice/SimListbox.h"
 #include "simdevice/SimPanel.h"
+#include "simdevice/SimValueDisplay.h"
+#include "values/Value.h"
+#include "values/ValueSet.h"
 
 namespace simdevice {
 
@@ -85,11 +90,31 @@ void RegisterImageLabelPanel() {
   FontIndex(panel);
 }
 
+void RegisterValueControls() {
+  RegisterClass<TCustomSimValue, TCustomSimImage>("TCustomSimValue")
+      .Component<values::TValue>("Value", &TCustomSimValue::Value, &TCustomSimValue::SetValue)
+      .Component<values::TCustomValueSet>("ValueSet", &TCustomSimValue::ValueSet,
+                                          &TCustomSimValue::SetValueSet)
+      .Integer("ValueIndex", &TCustomSimValue::ValueIndex, &TCustomSimValue::SetValueIndex)
+      .Boolean("ValueVisible", &TCustomSimValue::ValueVisible, &TCustomSimValue::SetValueVisible,
+               true);
+
+  auto display = RegisterClass<TSimValueDisplay, TCustomSimValue>("TSimValueDisplay");
+  BmpIndex(display);
+  FontIndex(display);
+  Layout(display);
+  ShapesProperty(display);
+  StringsProperty(display);
+
+  RegisterClass<TSimListbox, TSimValueDisplay>("TSimListbox");
+}
+
 }  // namespace
 
 void RegisterSimControlClasses() {
   RegisterFrameAndBases();
   RegisterImageLabelPanel();
+  RegisterValueControls();
 }
 
 }  // namespace simdevice
