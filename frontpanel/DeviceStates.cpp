@@ -18,7 +18,7 @@ constexpr int32_t kLogPowerOn = 1;
 constexpr int32_t kLogStandbyEnded = 2;
 
 // Runs the stages of one tick so that a failing stage does not stop the others; the first
-// failure is passed on when all have run.
+// failure is passed on when all have run, unless the tick before failed too.
 class TStages {
  public:
   template <class Stage>
@@ -29,8 +29,10 @@ class TStages {
       if (!first_) first_ = std::current_exception();
     }
   }
-  void Finish() {
-    if (first_) std::rethrow_exception(first_);
+  void Finish(bool& failing) {
+    const bool failedBefore = failing;
+    failing = first_ != nullptr;
+    if (first_ && !failedBefore) std::rethrow_exception(first_);
   }
 
  private:
@@ -153,7 +155,7 @@ void TDeviceStates::Tick() {
     timingOut_ = false;
     if (state_ == dsStart) SetState(dsVentilation);
   });
-  stages.Finish();
+  stages.Finish(tickFailing_);
 }
 
 void TDeviceStates::EditStackChanged() {

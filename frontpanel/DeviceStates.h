@@ -52,7 +52,8 @@ class TDeviceStates {
   void StateChanged(TDeviceState oldState);
 
   // One 55 ms tick: the model, the animated controls, then the self test or the edit time-out.
-  // A failing stage does not keep the others from running; the first failure is passed on.
+  // A failing stage does not keep the others from running; the first failure is passed on,
+  // once for a run of failing ticks (one error box, not one every 55 ms).
   // Nothing runs any more once the device's data module has been freed.
   void Tick();
 
@@ -96,6 +97,7 @@ class TDeviceStates {
   // While the time-out itself cancels the open edits, the start confirmation stays closed.
   bool timingOut_ = false;
   bool valuesSeen_ = false;
+  bool tickFailing_ = false;
 };
 
 }  // namespace frontpanel

@@ -394,6 +394,13 @@ TEST_F(StatesTest, AFailingTickStageLeavesTheOthersRunning) {
   EXPECT_THROW(states->Tick(), std::runtime_error);
   EXPECT_GT(VentModel->SimTime, simTime);
   EXPECT_EQ(states->EditTimeout(), 271) << "the countdown went on";
+  // The same failure again and again is told once; after a good tick a new one is told.
+  EXPECT_NO_THROW(Ticks(5));
+  EXPECT_EQ(states->EditTimeout(), 266);
+  front.onTick = nullptr;
+  EXPECT_NO_THROW(Ticks(1));
+  front.onTick = [] { throw std::runtime_error("lamp broken"); };
+  EXPECT_THROW(states->Tick(), std::runtime_error);
 }
 
 TEST_F(StatesTest, MenuNumbersShowTheirPagesAndFiveShowsNone) {
