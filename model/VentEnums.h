@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/core/SameText.h"
+
 enum TVentSettings : uint8_t {
   VS_VENTMODE,        // code: 0 CMV, 1 SIMV, 2 BIPAP, 3 CPAP, 4 MMV, 5 APRV, 6 PPS, 7 BIPAP-Assist
   VS_O2Konz,          // %
@@ -174,13 +176,7 @@ inline constexpr std::array<std::string_view, VentPatientCount> VentPatientNames
 // Position of Name in Names, compared without regard to ASCII case as identifiers of the form
 // descriptions are; -1 when absent.
 inline int FindVentName(std::span<const std::string_view> names, std::string_view name) {
-  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (size_t i = 0; i < names.size(); ++i) {
-    const std::string_view n = names[i];
-    if (n.size() != name.size()) continue;
-    bool same = true;
-    for (size_t k = 0; k < n.size() && same; ++k) same = lower(n[k]) == lower(name[k]);
-    if (same) return static_cast<int>(i);
-  }
+  for (size_t i = 0; i < names.size(); ++i)
+    if (platform::SameText(names[i], name)) return static_cast<int>(i);
   return -1;
 }

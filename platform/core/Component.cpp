@@ -17,24 +17,6 @@ bool IsValidIdent(std::string_view name) {
   return true;
 }
 
-namespace {
-// ASCII only, independent of the C locale.
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-}  // namespace
-
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
-
-std::string LowerCaseAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = Lower(c);
-  return out;
-}
-
 TComponent::TComponent(TComponent* owner) {
   if (owner) owner->InsertComponent(*this);
 }

@@ -9,6 +9,7 @@
 // every object is still whole, frees the owned components (last first) and then deletes.
 
 #include "platform/core/Persistent.h"
+#include "platform/core/SameText.h"
 
 #include <cstdint>
 #include <memory>
@@ -147,8 +148,5 @@ TOwned<T> CreateUnowned(A&&... args) {
 
 // Identifier rule of component names.
 bool IsValidIdent(std::string_view name);
-// Case-insensitive comparison of ASCII names.
-bool SameText(std::string_view a, std::string_view b);
-std::string LowerCaseAscii(std::string_view s);
 
 }  // namespace platform
