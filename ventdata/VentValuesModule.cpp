@@ -9,6 +9,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/ScopeGuard.h"
 #include "values/IntFormats.h"
 #include "values/StepRules.h"
 #include "ventdata/LimitRules.h"
@@ -32,19 +33,6 @@ bool Any(TValueEvents events, std::initializer_list<values::TValueEvent> members
   for (values::TValueEvent m : members)
     if (events.Has(m)) return true;
   return false;
-}
-
-// Runs Work inside BeginUpdateAll ... EndUpdateAll of Set; the end runs also on failure.
-template <class Work>
-void WithUpdateAll(values::TCustomValueSet& set, Work&& work) {
-  set.BeginUpdateAll();
-  try {
-    work();
-  } catch (...) {
-    set.EndUpdateAll();
-    throw;
-  }
-  set.EndUpdateAll();
 }
 
 TRange RangeOf(const TValue& v) { return {v.GetIntMin(), v.GetIntMax()}; }
@@ -475,13 +463,7 @@ void TdmVentValues::ClearDisplaySwitches() {
 void TdmVentValues::ApplyStartSettings() {
   if (strt_PatientNewCase->AsInteger() != 0) {
     BeginStartUpdate();
-    try {
-      TransferStartValues();
-    } catch (...) {
-      EndStartUpdate();
-      throw;
-    }
-    EndStartUpdate();
+    platform::WithEnd([&] { TransferStartValues(); }, [&] { EndStartUpdate(); });
   }
   ClearDisplaySwitches();
 }
@@ -499,7 +481,7 @@ void TdmVentValues::ApplyModeSet(TValue& value, bool show, uint8_t set, int runn
 
 void TdmVentValues::UpdateModeSettings() {
   if (StartUpdateLock > 0) return;
-  WithUpdateAll(*vsVentSettings, [&] {
+  values::WithUpdateAll(*vsVentSettings, [&] {
     const int running = VentModel->VentMode;
     int displayed = running;
     uint8_t dialled = 0;
@@ -745,7 +727,7 @@ void TdmVentValues::VS_PatientModeChange(TValue*, TValueEvents events) {
     vsVentSettings->EndUpdateAll();
     vsMonitoring->EndUpdateAll();
   };
-  try {
+  platform::WithEnd([&] {
     const bool on = VF_APNOEAVENT->GetVisible() && VF_APNOEAVENT->GetAsBoolean();
     VS_VTApnoe->SetVisible(on && category < pcNeonate);
     VS_PApnoea->SetVisible(on && category == pcNeonate);
@@ -760,11 +742,7 @@ void TdmVentValues::VS_PatientModeChange(TValue*, TValueEvents events) {
     VS_PApnoea->ClipToHardLimits();
     VA_VTHi->ClipToHardLimits();
     SetVolumeFormats(category == pcNeonate);
-  } catch (...) {
-    end();
-    throw;
-  }
-  end();
+  }, end);
   // Ti belongs to CPAP for neonates: the mode-dependent picture follows the category at once.
   UpdateModeSettings();
 }

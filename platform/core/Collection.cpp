@@ -1,6 +1,7 @@
 #include "platform/core/Collection.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/ScopeGuard.h"
 
 #include <algorithm>
 
@@ -63,13 +64,9 @@ void TCollection::Delete(int index) {
 void TCollection::Clear() {
   if (FItems.empty()) return;
   BeginUpdate();
-  try {
+  WithEnd([&] {
     while (!FItems.empty()) Delete(Count() - 1);
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  }, [&] { EndUpdate(); });
 }
 
 void TCollection::Move(int from, int to) {
@@ -112,14 +109,10 @@ void TCollection::Assign(const TPersistent& source) {
   }
   if (other == this) return;
   BeginUpdate();
-  try {
+  WithEnd([&] {
     Clear();
     for (int i = 0; i < other->Count(); ++i) Add().Assign(other->Items(i));
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  }, [&] { EndUpdate(); });
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/core/MemoryStream.h"
 #include "platform/core/Collection.h"
 #include "platform/core/Reader.h"
+#include "platform/core/ScopeGuard.h"
 #include "platform/core/StreamReader.h"
 #include "platform/core/ValueReader.h"
 #include "platform/forms/FormParser.h"
@@ -412,7 +413,7 @@ class TFormReader final : public TReader {
           Invalid(p, where, v, "the properties of " + prop.Name + " are set one by one");
         if (depth > kMaxFormValueDepth) Invalid(p, where, v, "collections nested too deeply");
         collection->BeginUpdate();
-        try {
+        WithEnd([&] {
           collection->Clear();
           for (size_t i = 0; i < v.CollectionItems.size(); ++i) {
             TCollectionItem& item = collection->Add();
@@ -421,11 +422,7 @@ class TFormReader final : public TReader {
               Apply(item, holder, ip, shown, depth + 1);
             }
           }
-        } catch (...) {
-          collection->EndUpdate();
-          throw;
-        }
-        collection->EndUpdate();
+        }, [&] { collection->EndUpdate(); });
         return;
       }
       case TPropKind::Component: {
@@ -585,13 +582,7 @@ void ReadComponentTexts(TComponent& root, std::span<const TFormSource> levels) {
   }
   if (!outermost) return;
   session->Finished = true;
-  try {
-    RunLoaded(*session);
-  } catch (...) {
-    endSession();
-    throw;
-  }
-  endSession();
+  WithEnd([&] { RunLoaded(*session); }, endSession);
 }
 
 void ReadComponentText(TComponent& root, std::string_view text, std::string_view name) {
