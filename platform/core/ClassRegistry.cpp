@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 TClassRegistry* gRegistry = nullptr;
 
-std::string CppName(const std::type_info& type) {
+std::string CppName(std::type_index type) {
   int status = 0;
   char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
   std::string name = (status == 0 && demangled) ? demangled : type.name();
@@ -133,10 +133,12 @@ TClassInfo* TClassRegistry::Add(std::string name, std::type_index type, std::typ
 
 const TClassInfo* TObject::ClassInfo() const { return Classes().ClassOf(*this); }
 
-std::string TObject::ClassName() const {
-  if (const TClassInfo* c = Classes().Find(std::type_index(typeid(*this)))) return c->Name();
-  return CppName(typeid(*this));
+std::string ClassNameOf(std::type_index type) {
+  if (const TClassInfo* c = Classes().Find(type)) return c->Name();
+  return CppName(type);
 }
+
+std::string TObject::ClassName() const { return ClassNameOf(typeid(*this)); }
 
 bool TObject::InheritsFrom(std::string_view className) const {
   const TClassInfo* c = ClassInfo();

@@ -138,6 +138,9 @@ class TClassRegistry {
 TClassRegistry& Classes();
 void FreeClassRegistry();
 
+// The registered name of a C++ class, or its C++ name without namespaces when it has none.
+std::string ClassNameOf(std::type_index type);
+
 // Registers TPersistent, TComponent and the other classes of platform/core.
 void RegisterCoreClasses();
 

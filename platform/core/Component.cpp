@@ -2,6 +2,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/GlobalRoots.h"
+#include "platform/core/NamedField.h"
 
 #include <algorithm>
 #include <cctype>
@@ -172,7 +173,15 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
   }
 }
 
-void TComponent::Loaded() { FComponentState &= ~csLoading; }
+TRootFields& TComponent::RootFields() {
+  if (!FRootFields) FRootFields = std::make_unique<TRootFields>();
+  return *FRootFields;
+}
+
+void TComponent::Loaded() {
+  if (FRootFields) FRootFields->Bind(*this);
+  FComponentState &= ~csLoading;
+}
 
 void TComponent::SetComponentStateFlags(TComponentState flags, bool on) {
   if (on)

@@ -22,6 +22,7 @@
 namespace platform {
 
 class TReader;
+class TRootFields;
 
 using TComponentState = uint32_t;
 inline constexpr TComponentState csLoading = 0x1;     // being read; cleared by Loaded()
@@ -75,14 +76,17 @@ class TComponent : public TPersistent {
   void SetComponentStateFlags(TComponentState flags, bool on);
 
  protected:
+  // The named fields of a root (platform/core/NamedField.h); made on first use.
+  TRootFields& RootFields();
+
   // Called once by the factory after the constructor has finished.
   virtual void AfterConstruction() {}
   // Called by Free() before anything is freed; the base marks the tree as destroying.
   virtual void BeforeDestruction();
   // Marks this component and everything it owns as destroying (each once).
   virtual void Destroying();
-  // After a form description has been read: the base clears csLoading. Called once per read,
-  // the root first, then the components in stream order.
+  // After a form description has been read: the base binds the named fields, then clears
+  // csLoading. Called once per read, the root first, then the components in stream order.
   virtual void Loaded();
   // Reading one component from its description: the base reads its properties and children
   // (Reader.ReadData). Overrides may act before or after, e.g. on Reader.Parent().
@@ -116,6 +120,7 @@ class TComponent : public TPersistent {
   std::vector<TComponent*> FComponents;    // owned, in insertion order
   std::unordered_map<std::string, TComponent*> FNameIndex;  // owned ones by lower-case name
   std::vector<TComponent*> FFreeNotifies;  // both directions, see FreeNotification
+  std::unique_ptr<TRootFields> FRootFields;  // only roots with named fields have them
   bool FFreeing = false;
   bool FTornDown = false;
 };
