@@ -25,6 +25,11 @@
 
 class TVentModelValueLink;
 
+namespace platform {
+template <class T>
+class TClassBuilder;
+}  // namespace platform
+
 namespace ventdata {
 
 class TLimitList;
@@ -42,40 +47,14 @@ class TdmVentValues : public platform::TDataModule {
   int32_t VTFlowThreshold = 0;
   int32_t TiFlowThreshold = 0;
 
+  // The module's rules, one file each; the handlers are bound by name from the description.
+
+  // Start settings (VentValuesModule_start.cpp).
   void BeginStartUpdate();
   void EndStartUpdate();
   void CalcStartSettings();
   void ApplyStartSettings();
-  void UpdateModeSettings();
-  void UpdateModeName();
-  // Called last by UpdateModeSettings.
-  virtual void ModeSettingsChanged() {}
-
-  // --- handlers the form description binds by name ---
-  void DataModuleCreate(platform::TObject* sender);
-  void VF_APNOEAVENTChange(values::TValue* sender, values::TValueEvents events);
-  void VF_QUELLIXChange(values::TValue* sender, values::TValueEvents events);
-  void VF_FLOWTRIGGERChange(values::TValue* sender, values::TValueEvents events);
-  void VF_SIGHChange(values::TValue* sender, values::TValueEvents events);
-  void VF_TUBETTChange(values::TValue* sender, values::TValueEvents events);
-  void VF_PRESSURELIMITEDChange(values::TValue* sender, values::TValueEvents events);
-  void VS_ATC_ONChange(values::TValue* sender, values::TValueEvents events);
-  void VS_VentModeChange(values::TValue* sender, values::TValueEvents events);
-  void VS_FREQBIPAPChange(values::TValue* sender, values::TValueEvents events);
-  void VS_PASBChange(values::TValue* sender, values::TValueEvents events);
-  void VS_PEEPChange(values::TValue* sender, values::TValueEvents events);
-  void VS_PMAXChange(values::TValue* sender, values::TValueEvents events);
-  void VS_IntPEEPDeltaChange(values::TValue* sender, values::TValueEvents events);
-  void VS_VolAssistChange(values::TValue* sender, values::TValueEvents events);
-  void VS_FreqChange(values::TValue* sender, values::TValueEvents events);
-  void VS_TiChange(values::TValue* sender, values::TValueEvents events);
-  void VS_THighChange(values::TValue* sender, values::TValueEvents events);
-  void VS_TLowChange(values::TValue* sender, values::TValueEvents events);
-  void VS_VTChange(values::TValue* sender, values::TValueEvents events);
   void VS_PatientModeChange(values::TValue* sender, values::TValueEvents events);
-  void VA_VTHiChange(values::TValue* sender, values::TValueEvents events);
-  void VA_MVLoChange(values::TValue* sender, values::TValueEvents events);
-  void VA_TApnoeChange(values::TValue* sender, values::TValueEvents events);
   void strt_LeakageCompChange(values::TValue* sender, values::TValueEvents events);
   void strt_ATC_ExpChange(values::TValue* sender, values::TValueEvents events);
   void strt_WeightChange(values::TValue* sender, values::TValueEvents events);
@@ -86,19 +65,23 @@ class TdmVentValues : public platform::TDataModule {
   void strt_PatientNewCaseChange(values::TValue* sender, values::TValueEvents events);
   void strt_NIVChange(values::TValue* sender, values::TValueEvents events);
 
-  void FormatVolumeL(int32_t value, std::string& text);
-  void FormatVolumeML(int32_t value, std::string& text);
-  void VA_TApnoeFormat(int32_t value, std::string& text);
-  void VA_MVLoFormat(int32_t value, std::string& text);
-  void vsh_ComplianceAssistFormat(int32_t value, std::string& text);
-  void MON_OV_DurationFormat(int32_t value, std::string& text);
-  int32_t VS_VTGetDelta(int32_t value, int32_t& count);
+  // Mode-dependent settings, the mode name and the switches (VentValuesModule_modes.cpp).
+  void UpdateModeSettings();
+  void UpdateModeName();
+  // Called last by UpdateModeSettings.
+  virtual void ModeSettingsChanged() {}
+  void VF_APNOEAVENTChange(values::TValue* sender, values::TValueEvents events);
+  void VF_QUELLIXChange(values::TValue* sender, values::TValueEvents events);
+  void VF_FLOWTRIGGERChange(values::TValue* sender, values::TValueEvents events);
+  void VF_SIGHChange(values::TValue* sender, values::TValueEvents events);
+  void VF_TUBETTChange(values::TValue* sender, values::TValueEvents events);
+  void VF_PRESSURELIMITEDChange(values::TValue* sender, values::TValueEvents events);
+  void VS_ATC_ONChange(values::TValue* sender, values::TValueEvents events);
+  void VS_VentModeChange(values::TValue* sender, values::TValueEvents events);
+  void VS_FREQBIPAPChange(values::TValue* sender, values::TValueEvents events);
+  void VS_PMAXChange(values::TValue* sender, values::TValueEvents events);
 
-  void VS_TiCalcDependentValue(platform::TObject* sender, platform::TObject* dependent,
-                               int32_t master, int32_t& slave);
-  void VS_VTCalcDependentValue(platform::TObject* sender, platform::TObject* dependent,
-                               int32_t master, int32_t& slave);
-
+  // Limits, their messages and the flow coupling (VentValuesModule_limits.cpp).
   void VS_PInspGetLimits(values::TValue*& info, const values::TGetIntLimitsProc& proc);
   void strt_PinspGetLimits(values::TValue*& info, const values::TGetIntLimitsProc& proc);
   void VS_PEEPGetLimits(values::TValue*& info, const values::TGetIntLimitsProc& proc);
@@ -131,6 +114,34 @@ class TdmVentValues : public platform::TDataModule {
   void VA_PulseLoGetLimits(values::TValue*& info, const values::TGetIntLimitsProc& proc);
   void strt_EtCO2HiGetLimits(values::TValue*& info, const values::TGetIntLimitsProc& proc);
   void strt_EtCO2LoGetLimits(values::TValue*& info, const values::TGetIntLimitsProc& proc);
+  void VA_VTHiChange(values::TValue* sender, values::TValueEvents events);
+  void VA_MVLoChange(values::TValue* sender, values::TValueEvents events);
+  void VA_TApnoeChange(values::TValue* sender, values::TValueEvents events);
+  void VS_TiCalcDependentValue(platform::TObject* sender, platform::TObject* dependent,
+                               int32_t master, int32_t& slave);
+  void VS_VTCalcDependentValue(platform::TObject* sender, platform::TObject* dependent,
+                               int32_t master, int32_t& slave);
+
+  // Formats, steps and previews (VentValuesModule_previews.cpp).
+  void VS_PASBChange(values::TValue* sender, values::TValueEvents events);
+  void VS_PEEPChange(values::TValue* sender, values::TValueEvents events);
+  void VS_IntPEEPDeltaChange(values::TValue* sender, values::TValueEvents events);
+  void VS_VolAssistChange(values::TValue* sender, values::TValueEvents events);
+  void VS_FreqChange(values::TValue* sender, values::TValueEvents events);
+  void VS_TiChange(values::TValue* sender, values::TValueEvents events);
+  void VS_THighChange(values::TValue* sender, values::TValueEvents events);
+  void VS_TLowChange(values::TValue* sender, values::TValueEvents events);
+  void VS_VTChange(values::TValue* sender, values::TValueEvents events);
+  void FormatVolumeL(int32_t value, std::string& text);
+  void FormatVolumeML(int32_t value, std::string& text);
+  void VA_TApnoeFormat(int32_t value, std::string& text);
+  void VA_MVLoFormat(int32_t value, std::string& text);
+  void vsh_ComplianceAssistFormat(int32_t value, std::string& text);
+  void MON_OV_DurationFormat(int32_t value, std::string& text);
+  int32_t VS_VTGetDelta(int32_t value, int32_t& count);
+
+  // The module itself (VentValuesModule.cpp).
+  void DataModuleCreate(platform::TObject* sender);
 
   // --- the components of the description, each bound by name once it has been read ---
   KAVEO_FIELD(values::TValueSet, vsUnits);
@@ -369,10 +380,14 @@ class TdmVentValues : public platform::TDataModule {
   void Loaded() override;
 
  private:
-  // Reports the limits of a rule through the edit cycle's collector, naming VS_ClipInfo.
-  void Report(values::TValue*& info, const values::TGetIntLimitsProc& proc, const TLimitList& l);
-  void ApplyModeSet(values::TValue& value, bool show, uint8_t set, int running, int displayed);
-  void SetVolumeFormats(bool neonate);
+  friend void RegisterVentValuesModule();
+  using THandlers = platform::TClassBuilder<TdmVentValues>;
+  static void RegisterStartHandlers(THandlers& handlers);
+  static void RegisterModeHandlers(THandlers& handlers);
+  static void RegisterLimitHandlers(THandlers& handlers);
+  static void RegisterPreviewHandlers(THandlers& handlers);
+
+  // Start settings.
   TStartInputs ReadStartInputs() const;
   // Sets a start value into a live setting, kept inside Range (the setting's own range when
   // none is given); with Default its default becomes the same number.
@@ -380,6 +395,16 @@ class TdmVentValues : public platform::TDataModule {
                 const TRange* range = nullptr);
   void TransferStartValues();
   void ClearDisplaySwitches();
+  void SetVolumeFormats(bool neonate);
+
+  // Mode-dependent settings.
+  void ApplyModeSet(values::TValue& value, bool show, uint8_t set, int running, int displayed);
+
+  // Limits: reports the limits of a rule through the edit cycle's collector, naming
+  // VS_ClipInfo; Master's edit makes the inspiratory flow follow it once it passes the
+  // "adjust flow" limit, from Threshold on, until the edit ends.
+  void Report(values::TValue*& info, const values::TGetIntLimitsProc& proc, const TLimitList& l);
+  void CoupleFlow(values::TCustomInputValue& master, int32_t& threshold, values::TValueEvents events);
 
   // Apnoea ventilation starts and ends with a caution of the model; the mode name follows it.
   std::unique_ptr<TVentModelValueLink> cautionsLink_;
