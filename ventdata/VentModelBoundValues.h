@@ -15,15 +15,16 @@ class TVentModelValue;
 
 namespace ventdata {
 
-// The protocol on a plain integer value.
-class TVentModelIntfValue : public values::TCustomIntValue {
+// The protocol on one of the value framework's integer kinds (Base): the number lives in the
+// bound model value, which the value reaches through its link.
+template <class Base>
+class TVentModelBound : public Base {
  public:
-  explicit TVentModelIntfValue(platform::TComponent* owner);
-  ~TVentModelIntfValue() override;
+  explicit TVentModelBound(platform::TComponent* owner);
+  ~TVentModelBound() override;
 
   int32_t GetAsInteger() const override;
   void SetAsInteger(int32_t v) override;
-  bool IsTransient() const override { return false; }
 
   virtual void BindModelValue() {}
   virtual void ModelValueChanged(TVentModelValueLink& link, int32_t newValue);
@@ -38,26 +39,20 @@ class TVentModelIntfValue : public values::TCustomIntValue {
   std::unique_ptr<TVentModelValueLink> modelLink_;
 };
 
-// The same protocol on a value with limits, steps and an edit cycle.
-class TVentInputValue : public values::TCustomInputValue {
+extern template class TVentModelBound<values::TCustomIntValue>;
+extern template class TVentModelBound<values::TCustomInputValue>;
+
+// The protocol on a plain integer value.
+class TVentModelIntfValue : public TVentModelBound<values::TCustomIntValue> {
  public:
-  explicit TVentInputValue(platform::TComponent* owner);
-  ~TVentInputValue() override;
+  using TVentModelBound::TVentModelBound;
+  bool IsTransient() const override { return false; }
+};
 
-  int32_t GetAsInteger() const override;
-  void SetAsInteger(int32_t v) override;
-
-  virtual void BindModelValue() {}
-  virtual void ModelValueChanged(TVentModelValueLink& link, int32_t newValue);
-
-  TVentModelValue* BoundModelValue() const { return modelLink_->Value(); }
-
- protected:
-  void AfterConstruction() override;
-  TVentModelValueLink& ModelLink() { return *modelLink_; }
-
- private:
-  std::unique_ptr<TVentModelValueLink> modelLink_;
+// The same protocol on a value with limits, steps and an edit cycle.
+class TVentInputValue : public TVentModelBound<values::TCustomInputValue> {
+ public:
+  using TVentModelBound::TVentModelBound;
 };
 
 class TVentFlagValue : public TVentModelIntfValue {
