@@ -1,5 +1,5 @@
 #pragma once
-// The mode model of standby: breath phase 0, no source pressure, no breaths.
+// The mode model of standby: the idle breath phase, no source pressure, no breaths.
 
 #include "model/VentmodeModel.h"
 

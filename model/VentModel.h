@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/BreathPhase.h"
 #include "model/FloatBesselFilter.h"
 #include "model/IntBesselFilter.h"
 #include "model/VentEnums.h"
@@ -167,7 +168,6 @@ class TVentModel {
   TIntBesselFilter FreqFilter, FMandFilter, FSpnFilter;
 
   // --- phases, modes, patient, monitoring, alarms ---
-  static constexpr int PhaseCount = 7;
   static constexpr float NoPressureLimit = -1e9f;  // PTargetLimit: no cap
   static constexpr float NoElastance = -1e9f;      // ElastanceEst: no estimate yet
 
@@ -182,7 +182,7 @@ class TVentModel {
   int32_t NextCycleTime() const;
 
   // Breath phases (BreathPhases.cpp).
-  void SetPhase(uint8_t n);
+  void SetPhase(TBreathPhase n);
   void SetupPhase();
   float LimitPressure(float p) const;
   bool PatientTrigger();
@@ -234,7 +234,7 @@ class TVentModel {
   int32_t HoldTimer = 0;           // ms left before the hold ends
 
   // Breath phase machine.
-  uint8_t Phase = 0;
+  TBreathPhase Phase = bpIdle;
   int32_t PhaseTimer = 0;
   int32_t RiseTime = 0;
   int32_t MaxASBTime = 4000;
