@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace model {
+
 enum TBreathPhase : uint8_t {
   bpIdle,             // standby: no source pressure
   bpVolumeInsp,       // volume inspiration: a flow valve behind a high source pressure
@@ -14,3 +16,5 @@ enum TBreathPhase : uint8_t {
   bpProportional,     // proportional pressure support
   bpCount,
 };
+
+}  // namespace model

@@ -9,6 +9,8 @@
 #include "model/VentModel.h"
 #include "platform/core/Numbers.h"
 
+namespace model {
+
 namespace {
 
 float F(double x) { return static_cast<float>(x); }
@@ -300,3 +302,5 @@ void TVentModel::StepPhaseFlags() {
       break;
   }
 }
+
+}  // namespace model

@@ -7,6 +7,8 @@
 #include "model/VentModel.h"
 #include "platform/core/Numbers.h"
 
+namespace model {
+
 namespace {
 
 float F(double x) { return static_cast<float>(x); }
@@ -478,3 +480,5 @@ void TAPRVModel::Activate() {
 void TAPRVModel::StartBreath() { Model.SetPhase(bpPressureInsp); }
 
 bool TAPRVModel::Hold(int8_t dir, int32_t& elapsed) { return VolumeHold(Model, dir, elapsed); }
+
+}  // namespace model

@@ -3,8 +3,12 @@
 
 #include "model/VentmodeModel.h"
 
+namespace model {
+
 class TStandByModel : public TVentmodeModel {
  public:
   using TVentmodeModel::TVentmodeModel;
   void Activate() override;
 };
+
+}  // namespace model

@@ -12,6 +12,8 @@
 
 #include "platform/core/SameText.h"
 
+namespace model {
+
 enum TVentSettings : uint8_t {
   VS_VENTMODE,        // code: 0 CMV, 1 SIMV, 2 BIPAP, 3 CPAP, 4 MMV, 5 APRV, 6 PPS, 7 BIPAP-Assist
   VS_O2Konz,          // %
@@ -192,3 +194,5 @@ inline int FindVentName(std::span<const std::string_view> names, std::string_vie
     if (platform::SameText(names[i], name)) return static_cast<int>(i);
   return -1;
 }
+
+}  // namespace model

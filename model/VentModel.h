@@ -24,6 +24,8 @@
 #include "model/VentUnits.h"
 #include "model/VentmodeModel.h"
 
+namespace model {
+
 class TVentModel;
 
 // The procedure of the current breath phase, run once per step before the lung.
@@ -308,3 +310,5 @@ class TVentModel {
 
 // The single instance, or null when there is none.
 extern TVentModel* VentModel;
+
+}  // namespace model

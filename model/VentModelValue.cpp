@@ -6,6 +6,8 @@
 #include "model/VentModel.h"
 #include "model/VentModelValueLink.h"
 
+namespace model {
+
 TVentModelValue::TVentModelValue(TVentModel& model) : Model_(model) {}
 
 TVentModelValue::~TVentModelValue() {
@@ -115,3 +117,5 @@ void TVentModelValueLink::SetValue(TVentModelValue* aValue) {
   Value_ = aValue;
   if (Value_ != nullptr) Value_->Attach(*this);
 }
+
+}  // namespace model

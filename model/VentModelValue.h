@@ -7,6 +7,8 @@
 
 #include "model/VentEnums.h"
 
+namespace model {
+
 class TVentModel;
 class TVentModelValueLink;
 
@@ -103,3 +105,5 @@ class TVentMessageFlags : public TVentModelValue {
  public:
   using TVentModelValue::TVentModelValue;
 };
+
+}  // namespace model

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace model {
+
 class TVentModelValue;
 class TVentModelValueLink;
 
@@ -28,3 +30,5 @@ class TVentModelValueLink {
   friend class TVentModelValue;
   TVentModelValue* Value_ = nullptr;
 };
+
+}  // namespace model

@@ -6,6 +6,8 @@
 #include "model/VentModel.h"
 #include "platform/core/Numbers.h"
 
+namespace model {
+
 namespace {
 
 // v x factor without signed overflow; out-of-range products saturate.
@@ -256,3 +258,5 @@ void TVentModel::UpdateTubeCoefficients() {
     CompK = static_cast<float>(static_cast<double>(TubeComp) * SetTubeK / 100);
   }
 }
+
+}  // namespace model

@@ -5,6 +5,8 @@
 #include "model/StandByModel.h"
 #include "model/VentModel.h"
 
+namespace model {
+
 void TVentmodeModel::SettingsChanged() {}
 
 void TVentmodeModel::Activate() {
@@ -30,3 +32,5 @@ void TStandByModel::Activate() {
   Model.SetPhase(bpIdle);
   Model.TimeSinceBreath = -1000;
 }
+
+}  // namespace model

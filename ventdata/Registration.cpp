@@ -23,6 +23,15 @@
 
 namespace ventdata {
 
+using model::AlarmLimitNames;
+using model::TAlarmLimits;
+using model::TVentFlags;
+using model::TVentMonitorParam;
+using model::TVentSettings;
+using model::VentFlagNames;
+using model::VentMonitorNames;
+using model::VentSettingNames;
+
 namespace {
 
 using values::TStringListRTUTF8;

@@ -8,6 +8,10 @@
 
 namespace ventdata {
 
+using model::TVentModel;
+using model::TVentModelValueLink;
+using model::VentModel;
+
 namespace {
 constexpr uint32_t kTextBits = 0xFFFF;  // cautions and advisories have 16 texts each
 

@@ -5,6 +5,17 @@
 
 namespace ventdata {
 
+using model::AlarmLimitCount;
+using model::TAlarmLimits;
+using model::TVentFlags;
+using model::TVentModel;
+using model::TVentModelValue;
+using model::TVentModelValueLink;
+using model::TVentSettings;
+using model::VentFlagCount;
+using model::VentModel;
+using model::VentSettingCount;
+
 using values::veText;
 using values::veValue;
 

@@ -11,7 +11,9 @@
 #include "values/InputValue.h"
 #include "values/IntValue.h"
 
+namespace model {
 class TVentModelValue;
+}  // namespace model
 
 namespace ventdata {
 
@@ -27,16 +29,16 @@ class TVentModelBound : public Base {
   void SetAsInteger(int32_t v) override;
 
   virtual void BindModelValue() {}
-  virtual void ModelValueChanged(TVentModelValueLink& link, int32_t newValue);
+  virtual void ModelValueChanged(model::TVentModelValueLink& link, int32_t newValue);
 
-  TVentModelValue* BoundModelValue() const { return modelLink_->Value(); }
+  model::TVentModelValue* BoundModelValue() const { return modelLink_->Value(); }
 
  protected:
   void AfterConstruction() override;
-  TVentModelValueLink& ModelLink() { return *modelLink_; }
+  model::TVentModelValueLink& ModelLink() { return *modelLink_; }
 
  private:
-  std::unique_ptr<TVentModelValueLink> modelLink_;
+  std::unique_ptr<model::TVentModelValueLink> modelLink_;
 };
 
 extern template class TVentModelBound<values::TCustomIntValue>;
@@ -58,35 +60,35 @@ class TVentInputValue : public TVentModelBound<values::TCustomInputValue> {
 class TVentFlagValue : public TVentModelIntfValue {
  public:
   explicit TVentFlagValue(platform::TComponent* owner) : TVentModelIntfValue(owner) {}
-  TVentFlags VentFlag() const { return flag_; }
+  model::TVentFlags VentFlag() const { return flag_; }
   // Rebinds without an event, also to the member it already names.
-  void SetVentFlag(TVentFlags f);
+  void SetVentFlag(model::TVentFlags f);
   void BindModelValue() override;
 
  private:
-  TVentFlags flag_ = static_cast<TVentFlags>(0);
+  model::TVentFlags flag_ = static_cast<model::TVentFlags>(0);
 };
 
 class TVentSettingValue : public TVentInputValue {
  public:
   explicit TVentSettingValue(platform::TComponent* owner) : TVentInputValue(owner) {}
-  TVentSettings VentSetting() const { return setting_; }
-  void SetVentSetting(TVentSettings s);
+  model::TVentSettings VentSetting() const { return setting_; }
+  void SetVentSetting(model::TVentSettings s);
   void BindModelValue() override;
 
  private:
-  TVentSettings setting_ = static_cast<TVentSettings>(0);
+  model::TVentSettings setting_ = static_cast<model::TVentSettings>(0);
 };
 
 class TVentLimitValue : public TVentInputValue {
  public:
   explicit TVentLimitValue(platform::TComponent* owner) : TVentInputValue(owner) {}
-  TAlarmLimits VentLimit() const { return limit_; }
-  void SetVentLimit(TAlarmLimits l);
+  model::TAlarmLimits VentLimit() const { return limit_; }
+  void SetVentLimit(model::TAlarmLimits l);
   void BindModelValue() override;
 
  private:
-  TAlarmLimits limit_ = static_cast<TAlarmLimits>(0);
+  model::TAlarmLimits limit_ = static_cast<model::TAlarmLimits>(0);
 };
 
 }  // namespace ventdata

@@ -7,6 +7,10 @@
 
 namespace ventdata {
 
+using model::TVentModel;
+using model::TVentModelValueLink;
+using model::VentModel;
+
 TdmVentValues::TdmVentValues(platform::TComponent* owner) : platform::TDataModule(owner) {
   // The module writes the model directly; it keeps it alive as long as it lives.
   TVentModel::Acquire();

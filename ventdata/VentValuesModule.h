@@ -23,7 +23,9 @@
 #include "ventdata/VentMonitorValue.h"
 #include "ventdata/VentValueSets.h"
 
+namespace model {
 class TVentModelValueLink;
+}  // namespace model
 
 namespace platform {
 template <class T>
@@ -407,7 +409,7 @@ class TdmVentValues : public platform::TDataModule {
   void CoupleFlow(values::TCustomInputValue& master, int32_t& threshold, values::TValueEvents events);
 
   // Apnoea ventilation starts and ends with a caution of the model; the mode name follows it.
-  std::unique_ptr<TVentModelValueLink> cautionsLink_;
+  std::unique_ptr<model::TVentModelValueLink> cautionsLink_;
   bool modelAcquired_ = false;
 };
 

@@ -11,6 +11,7 @@
 
 namespace ventdata {
 
+using model::VentModel;
 using values::TValue;
 using values::TValueEvents;
 using values::veEditState;
@@ -161,7 +162,7 @@ void TdmVentValues::VS_TiGetLimits(TValue*& info, const values::TGetIntLimitsPro
   in.displayedMode = DisplayedMode;
   in.quellix = VF_QUELLIX->GetAsBoolean();
   in.vt = N(VS_VT);
-  in.modelVT = VentModel->GetSetting(TVentSettings::VS_VT);
+  in.modelVT = VentModel->GetSetting(model::VS_VT);
   in.inspFlow = N(VS_InspFlow);
   in.inspFlowMax = VS_InspFlow->GetIntMax();
   Report(info, proc, TiLimits(in));
@@ -169,12 +170,12 @@ void TdmVentValues::VS_TiGetLimits(TValue*& info, const values::TGetIntLimitsPro
 
 void TdmVentValues::VS_VTGetLimits(TValue*& info, const values::TGetIntLimitsProc& proc) {
   Report(info, proc,
-         VTLimits(VentModel->GetLimit(TAlarmLimits::VA_VTHi), VF_QUELLIX->GetAsBoolean(), N(VS_Ti),
+         VTLimits(VentModel->GetLimit(model::VA_VTHi), VF_QUELLIX->GetAsBoolean(), N(VS_Ti),
                   N(VS_InspFlow), VS_InspFlow->GetIntMax()));
 }
 
 void TdmVentValues::VS_VTApnoeGetLimits(TValue*& info, const values::TGetIntLimitsProc& proc) {
-  Report(info, proc, VTApnoeLimits(VentModel->GetLimit(TAlarmLimits::VA_VTHi)));
+  Report(info, proc, VTApnoeLimits(VentModel->GetLimit(model::VA_VTHi)));
 }
 
 void TdmVentValues::VS_FREQCMVGetLimits(TValue*& info, const values::TGetIntLimitsProc& proc) {

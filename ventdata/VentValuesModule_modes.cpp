@@ -11,6 +11,7 @@
 
 namespace ventdata {
 
+using model::VentModel;
 using values::TValue;
 using values::TValueEvents;
 using values::veEditState;
@@ -93,7 +94,7 @@ void TdmVentValues::UpdateModeName() {
 
 void TdmVentValues::VF_APNOEAVENTChange(TValue*, TValueEvents events) {
   if (!events.HasAny({veValue, veVisible})) return;
-  if (events.Has(veValue)) VentModel->SetFlag(TVentFlags::VF_APNOEAVENT, VF_APNOEAVENT->GetAsBoolean());
+  if (events.Has(veValue)) VentModel->SetFlag(model::VF_APNOEAVENT, VF_APNOEAVENT->GetAsBoolean());
   const bool on = VF_APNOEAVENT->GetAsBoolean() && VF_APNOEAVENT->GetVisible();
   const int32_t category = VS_PatientMode->AsInteger();
   VS_FREQAPNOE->SetVisible(on);
@@ -103,22 +104,22 @@ void TdmVentValues::VF_APNOEAVENTChange(TValue*, TValueEvents events) {
 
 void TdmVentValues::VF_QUELLIXChange(TValue*, TValueEvents events) {
   if (!events.Has(veValue)) return;
-  VentModel->SetFlag(TVentFlags::VF_QUELLIX, VF_QUELLIX->GetAsBoolean());
+  VentModel->SetFlag(model::VF_QUELLIX, VF_QUELLIX->GetAsBoolean());
   UpdateModeSettings();
 }
 
 void TdmVentValues::VF_FLOWTRIGGERChange(TValue*, TValueEvents events) {
   if (!events.Has(veValue)) return;
-  VentModel->SetFlag(TVentFlags::VF_FLOWTRIGGER, VF_FLOWTRIGGER->AsInteger() > 0);
+  VentModel->SetFlag(model::VF_FLOWTRIGGER, VF_FLOWTRIGGER->AsInteger() > 0);
   UpdateModeName();
 }
 
 void TdmVentValues::VF_SIGHChange(TValue*, TValueEvents events) {
-  if (events.Has(veValue)) VentModel->SetFlag(TVentFlags::VF_SIGH, VF_SIGH->AsInteger() > 0);
+  if (events.Has(veValue)) VentModel->SetFlag(model::VF_SIGH, VF_SIGH->AsInteger() > 0);
 }
 
 void TdmVentValues::VF_TUBETTChange(TValue*, TValueEvents events) {
-  if (events.Has(veValue)) VentModel->SetFlag(TVentFlags::VF_TUBETT, VF_TUBETT->AsInteger() > 0);
+  if (events.Has(veValue)) VentModel->SetFlag(model::VF_TUBETT, VF_TUBETT->AsInteger() > 0);
 }
 
 void TdmVentValues::VF_PRESSURELIMITEDChange(TValue*, TValueEvents events) {
@@ -129,7 +130,7 @@ void TdmVentValues::VS_ATC_ONChange(TValue*, TValueEvents events) {
   if (!events.HasAny({veValue, veVisible})) return;
   const bool on = VS_ATC_ON->GetAsBoolean();
   if (events.Has(veValue)) {
-    VentModel->SetFlag(TVentFlags::VF_TUBECOMPENSATION, on);
+    VentModel->SetFlag(model::VF_TUBECOMPENSATION, on);
     UpdateModeName();
   }
   const bool show = on && VS_ATC_ON->GetVisible();

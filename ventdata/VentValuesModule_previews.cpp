@@ -15,6 +15,10 @@
 
 namespace ventdata {
 
+using model::ExpTimeFromRate;
+using model::IERatioFromRate;
+using model::IERatioFromTimes;
+using model::MinuteVolume;
 using values::TValue;
 using values::TValueEvents;
 using values::veEditState;

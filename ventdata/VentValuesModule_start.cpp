@@ -12,6 +12,7 @@
 
 namespace ventdata {
 
+using model::VentModel;
 using values::TValue;
 using values::TValueEvents;
 using values::veConfirmed;
@@ -187,7 +188,7 @@ void TdmVentValues::VS_PatientModeChange(TValue*, TValueEvents events) {
   if (!events.Has(veValue)) return;
   const int32_t category = VS_PatientMode->AsInteger();
   // A list without a choice (-1) names no category: the model keeps the one it has.
-  if (CategoryRanges(category)) VentModel->SetSetting(TVentSettings::VS_PatientMode, category);
+  if (CategoryRanges(category)) VentModel->SetSetting(model::VS_PatientMode, category);
 
   vsMonitoring->BeginUpdateAll();
   vsVentSettings->BeginUpdateAll();

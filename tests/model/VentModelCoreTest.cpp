@@ -8,6 +8,8 @@
 
 #include "model/VentModel.h"
 
+using namespace model;
+
 namespace {
 
 TEST(VentModelLifetime, AcquireCreatesOnceAndTheLastReleaseFrees) {

@@ -4,6 +4,8 @@
 #include "simdevice/VirtualBeeperClock.h"
 #include "tests/ventdata/VentDataFixture.h"
 
+using namespace model;
+
 namespace ventdata {
 namespace {
 

@@ -13,6 +13,8 @@
 #include "ventdata/VentLogger.h"
 #include "ventdata/VentMonitorValueList.h"
 
+using namespace model;
+
 namespace ventdata {
 namespace {
 

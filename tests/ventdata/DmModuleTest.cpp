@@ -13,6 +13,8 @@
 #include "tests/ventdata/DmModuleFixture.h"
 #include "values/ValueStack.h"
 
+using namespace model;
+
 namespace ventdata {
 namespace {
 
@@ -105,14 +107,14 @@ TEST_F(DmModule, DefaultLoadGivesTheAlarmLimitsSwitchesAndModel) {
       {d.VA_FreqSpnHi, 500}, {d.VA_TApnoe, 15}, {d.VA_etCO2Hi, 60}, {d.VA_etCO2Lo, 30},
   };
   for (auto [v, n] : limits) EXPECT_EQ(v->AsInteger(), n) << v->Name();
-  EXPECT_EQ(VentModel->GetLimit(TAlarmLimits::VA_VTHi), 780);
-  EXPECT_EQ(VentModel->GetLimit(TAlarmLimits::VA_MVLo), 508);
+  EXPECT_EQ(VentModel->GetLimit(model::VA_VTHi), 780);
+  EXPECT_EQ(VentModel->GetLimit(model::VA_MVLo), 508);
   // The list-held switches and the mode reach the model in the full announcement.
   EXPECT_EQ(VentModel->VentMode, 1);  // "SIMV"
-  EXPECT_FALSE(VentModel->GetFlag(TVentFlags::VF_QUELLIX));
-  EXPECT_FALSE(VentModel->GetFlag(TVentFlags::VF_FLOWTRIGGER));
-  EXPECT_FALSE(VentModel->GetFlag(TVentFlags::VF_PRESSURELIMITED));
-  EXPECT_EQ(VentModel->GetSetting(TVentSettings::VS_PatientMode), 0);
+  EXPECT_FALSE(VentModel->GetFlag(model::VF_QUELLIX));
+  EXPECT_FALSE(VentModel->GetFlag(model::VF_FLOWTRIGGER));
+  EXPECT_FALSE(VentModel->GetFlag(model::VF_PRESSURELIMITED));
+  EXPECT_EQ(VentModel->GetSetting(model::VS_PatientMode), 0);
   EXPECT_EQ(d.VA_VTHi->GetIntMin(), 110);  // the adult range
   EXPECT_EQ(d.VS_VT->GetText(), ".520");
   EXPECT_EQ(d.Unit_VT->GetText(), "L");
@@ -287,7 +289,7 @@ TEST_F(DmModule, EveryTransferClearsTheDisplaySwitches) {
   d.ApplyStartSettings();
   for (TValue* v : switches) EXPECT_EQ(v->AsInteger(), 0) << v->Name();
   EXPECT_EQ(d.VS_PEEP->AsInteger(), 8);
-  EXPECT_FALSE(VentModel->GetFlag(TVentFlags::VF_NEBULIZER));
+  EXPECT_FALSE(VentModel->GetFlag(model::VF_NEBULIZER));
 }
 
 TEST_F(DmModule, StartPressureSupportFollowsPEEPAndDelta) {
@@ -399,10 +401,10 @@ TEST_F(DmModule, AModeOutsideTheMapReachesNoModel) {
 TEST_F(DmModule, ACategoryOutsideTheListReachesNoModel) {
   TdmVentValues& d = dm();
   d.VS_PatientMode->SetAsInteger(1);
-  ASSERT_EQ(VentModel->GetSetting(TVentSettings::VS_PatientMode), 1);
+  ASSERT_EQ(VentModel->GetSetting(model::VS_PatientMode), 1);
   d.VS_PatientMode->SetAsInteger(7);  // past the list: -1
   EXPECT_EQ(d.VS_PatientMode->AsInteger(), -1);
-  EXPECT_EQ(VentModel->GetSetting(TVentSettings::VS_PatientMode), 1);
+  EXPECT_EQ(VentModel->GetSetting(model::VS_PatientMode), 1);
   EXPECT_EQ(d.VS_VT->GetIntMax(), 300);  // the ranges stay those of the last category
 }
 
@@ -424,7 +426,7 @@ TEST_F(DmModule, PInspStopsSoftlyAt30AndHardBelowPaw) {
   EXPECT_EQ(s.clip, 5);
   EXPECT_TRUE(Push());
   EXPECT_EQ(d.VS_PInsp->AsInteger(), 6);
-  EXPECT_EQ(VentModel->GetSetting(TVentSettings::VS_PInsp), 6);
+  EXPECT_EQ(VentModel->GetSetting(model::VS_PInsp), 6);
 }
 
 TEST_F(DmModule, LimitRulesStopEachSettingWithItsMessage) {
@@ -566,7 +568,7 @@ TEST_F(DmModule, NonInvasiveVentilationAllowsTheSwitchOffsAndClipsThemBack) {
   d.strt_NIV->SetAsInteger(0);
   EXPECT_EQ(d.VA_MVLo->AsInteger(), 1);
   EXPECT_EQ(d.VA_TApnoe->AsInteger(), 60);
-  EXPECT_EQ(VentModel->GetLimit(TAlarmLimits::VA_MVLo), 1);
+  EXPECT_EQ(VentModel->GetLimit(model::VA_MVLo), 1);
 }
 
 TEST_F(DmModule, ChangingNIVOrCategoryReevaluatesTiInCPAP) {
@@ -644,7 +646,7 @@ TEST_F(DmFlowCoupling, ConfirmingTiConfirmsTheFlow) {
   EXPECT_TRUE(Push());
   EXPECT_EQ(d.VS_Ti->AsInteger(), 90);
   EXPECT_EQ(d.VS_InspFlow->AsInteger(), 34);
-  EXPECT_EQ(VentModel->GetSetting(TVentSettings::VS_InspFlow), 34);
+  EXPECT_EQ(VentModel->GetSetting(model::VS_InspFlow), 34);
   EXPECT_EQ(d.VS_Ti->DependentValue(), nullptr);
 }
 
@@ -754,7 +756,7 @@ TEST_F(DmModule, CategoryRoundTripRangesLookupAndVolumeFormats) {
   for (const Expect& e : rows) {
     SCOPED_TRACE(e.category);
     d.VS_PatientMode->SetAsInteger(e.category);
-    EXPECT_EQ(VentModel->GetSetting(TVentSettings::VS_PatientMode), e.category);
+    EXPECT_EQ(VentModel->GetSetting(model::VS_PatientMode), e.category);
     EXPECT_EQ((TRange{d.VA_VTHi->GetIntMin(), d.VA_VTHi->GetIntMax()}), e.vtHi);
     EXPECT_EQ((TRange{d.VS_VT->GetIntMin(), d.VS_VT->GetIntMax()}), e.vt);
     EXPECT_EQ((TRange{d.VS_VTApnoe->GetIntMin(), d.VS_VTApnoe->GetIntMax()}), e.vtApnoe);
@@ -845,7 +847,7 @@ TEST_F(DmModule, EqualRatesAreMarkedTogetherAndQuellixChangesThePicture) {
   d.VF_PRESSURELIMITED->SetAsInteger(1);
   EXPECT_FALSE(d.VS_TASB->GetVisible());
   d.VF_QUELLIX->SetAsInteger(1);
-  EXPECT_TRUE(VentModel->GetFlag(TVentFlags::VF_QUELLIX));
+  EXPECT_TRUE(VentModel->GetFlag(model::VF_QUELLIX));
   EXPECT_FALSE(d.VS_InspFlow->GetVisible());
   EXPECT_FALSE(d.VS_PMAX->GetVisible());
   EXPECT_TRUE(d.VS_TASB->GetVisible());
@@ -854,7 +856,7 @@ TEST_F(DmModule, EqualRatesAreMarkedTogetherAndQuellixChangesThePicture) {
 TEST_F(DmModule, ApnoeaAndTubeSwitchesShowTheirSettings) {
   TdmVentValues& d = dm();
   d.VF_APNOEAVENT->SetAsInteger(1);
-  EXPECT_TRUE(VentModel->GetFlag(TVentFlags::VF_APNOEAVENT));
+  EXPECT_TRUE(VentModel->GetFlag(model::VF_APNOEAVENT));
   EXPECT_TRUE(d.VS_FREQAPNOE->GetVisible());
   EXPECT_TRUE(d.VS_VTApnoe->GetVisible());
   EXPECT_FALSE(d.VS_PApnoea->GetVisible());
@@ -867,14 +869,14 @@ TEST_F(DmModule, ApnoeaAndTubeSwitchesShowTheirSettings) {
   EXPECT_FALSE(d.VS_PApnoea->GetVisible());
 
   d.VS_ATC_ON->SetAsInteger(1);
-  EXPECT_TRUE(VentModel->GetFlag(TVentFlags::VF_TUBECOMPENSATION));
+  EXPECT_TRUE(VentModel->GetFlag(model::VF_TUBECOMPENSATION));
   for (TValue* v : {static_cast<TValue*>(d.VS_TubusComp), static_cast<TValue*>(d.VF_TUBETT),
                     static_cast<TValue*>(d.VS_TubusID)})
     EXPECT_TRUE(v->GetVisible()) << v->Name();
   d.VF_TUBETT->SetAsInteger(1);
-  EXPECT_TRUE(VentModel->GetFlag(TVentFlags::VF_TUBETT));
+  EXPECT_TRUE(VentModel->GetFlag(model::VF_TUBETT));
   d.strt_ATC_Exp->SetAsInteger(0);
-  EXPECT_FALSE(VentModel->GetFlag(TVentFlags::VF_TUBECOMPENSATIONEXP));
+  EXPECT_FALSE(VentModel->GetFlag(model::VF_TUBECOMPENSATIONEXP));
 }
 
 TEST_F(DmModule, CancellingTheCategoryTransfersTheOldOneAgain) {

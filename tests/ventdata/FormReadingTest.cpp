@@ -12,6 +12,8 @@
 #include "ventdata/VentScaleRefValue.h"
 #include "ventdata/VentScaleValue.h"
 
+using namespace model;
+
 namespace ventdata {
 namespace {
 

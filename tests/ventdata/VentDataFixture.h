@@ -14,6 +14,8 @@
 #include "values/ValueStack.h"
 #include "ventdata/VentDataObjects.h"
 
+using namespace model;
+
 namespace ventdata::testing {
 
 // Records the announcements of one value.

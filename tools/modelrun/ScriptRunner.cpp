@@ -11,6 +11,8 @@
 #include "model/VentEnums.h"
 #include "model/VentModel.h"
 
+using namespace model;
+
 namespace {
 
 // The longest single run: about 115 days of simulated time.

@@ -12,14 +12,16 @@
 
 #include "model/VentModelValueLink.h"
 
+namespace model {
 class TVentModel;
+}  // namespace model
 
 class TScriptRunner {
  public:
   // Exit status of a script with a bad line.
   static constexpr int ScriptError = 2;
 
-  TScriptRunner(TVentModel& model, std::ostream& out, std::ostream& err);
+  TScriptRunner(model::TVentModel& model, std::ostream& out, std::ostream& err);
 
   // Runs every line; 0 when all ran, ScriptError at the first bad line (named on err), at a
   // line longer than 4096 characters and when the script cannot be read.
@@ -37,10 +39,10 @@ class TScriptRunner {
   void FollowTime();
   bool Fail(int lineNumber, std::string_view message, std::string_view what);
 
-  TVentModel& Model;
+  model::TVentModel& Model;
   std::ostream& Out;
   std::ostream& Err;
-  TVentModelValueLink CycleLink;
+  model::TVentModelValueLink CycleLink;
   int64_t Breaths = 0;
   int64_t Efforts = 0;
   // Simulated time in ms, from the model's clock as the runner found it, in 64 bits.

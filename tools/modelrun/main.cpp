@@ -11,6 +11,8 @@
 #include "tools/modelrun/BenchScenario.h"
 #include "tools/modelrun/ScriptRunner.h"
 
+using namespace model;
+
 namespace {
 
 int Bench() {
