@@ -4,7 +4,7 @@
 
 #include "model/VentModel.h"
 #include "model/VentModelValue.h"
-#include "simdevice/AlarmBeeper.h"
+#include "simdevice/beeper/AlarmBeeper.h"
 
 namespace ventdata {
 

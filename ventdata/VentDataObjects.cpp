@@ -1,6 +1,6 @@
 #include "ventdata/VentDataObjects.h"
 
-#include "simdevice/AlarmBeeper.h"
+#include "simdevice/beeper/AlarmBeeper.h"
 #include "ventdata/OrvanaLogger.h"
 #include "ventdata/VentCurveScaleValueList.h"
 #include "ventdata/VentLogger.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "simdevice/AlarmBeeper.h"
-#include "simdevice/VirtualBeeperClock.h"
+#include "simdevice/beeper/AlarmBeeper.h"
+#include "tests/support/VirtualBeeperClock.h"
 #include "tests/support/ForwardingWaveOut.h"
 
 namespace testsupport {
@@ -19,7 +19,7 @@ struct ProgramHarnessFactory {
     TProgramHarness* h = TProgramHarness::current_;
     simdevice::TBeeperOutput out;
     out.device = std::make_unique<TForwardingWaveOut>(h->Audio());
-    auto clock = std::make_unique<simdevice::TVirtualBeeperClock>(h->Audio());
+    auto clock = std::make_unique<TVirtualBeeperClock>(h->Audio());
     h->beeperClock_ = clock.get();
     out.clock = std::move(clock);
     return out;

@@ -4,11 +4,9 @@
 
 #include "tests/support/Harness.h"
 
-namespace simdevice {
-class TVirtualBeeperClock;
-}
-
 namespace testsupport {
+
+class TVirtualBeeperClock;
 
 class TProgramHarness : public THarness {
  public:
@@ -16,11 +14,11 @@ class TProgramHarness : public THarness {
   ~TProgramHarness() override;
 
   // The tone thread's clock once the player exists (the first alarm value makes it), else null.
-  simdevice::TVirtualBeeperClock* BeeperClock() const { return beeperClock_; }
+  TVirtualBeeperClock* BeeperClock() const { return beeperClock_; }
 
  private:
   static TProgramHarness* current_;
-  simdevice::TVirtualBeeperClock* beeperClock_ = nullptr;
+  TVirtualBeeperClock* beeperClock_ = nullptr;
   friend struct ProgramHarnessFactory;
 };
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "simdevice/AlarmBeeper.h"
+#include "simdevice/beeper/AlarmBeeper.h"
 
 namespace testsupport {
 namespace {

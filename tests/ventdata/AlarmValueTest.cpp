@@ -1,7 +1,7 @@
 #include "ventdata/VentAlarmValue.h"
 
-#include "simdevice/AlarmBeeper.h"
-#include "simdevice/VirtualBeeperClock.h"
+#include "simdevice/beeper/AlarmBeeper.h"
+#include "tests/support/VirtualBeeperClock.h"
 #include "tests/ventdata/VentDataFixture.h"
 
 using namespace model;
@@ -153,8 +153,8 @@ TEST_F(AlarmValue, StandbyWarningFromTheRunningModel) {
 // tone thread plays the highest one.
 class AlarmTones : public testing::VentDataTest {
  protected:
-  static simdevice::TVirtualBeeperClock*& Clock() {
-    static simdevice::TVirtualBeeperClock* clock = nullptr;
+  static testsupport::TVirtualBeeperClock*& Clock() {
+    static testsupport::TVirtualBeeperClock* clock = nullptr;
     return clock;
   }
   static platform::RecorderWaveOut*& Recorder() {
@@ -163,7 +163,7 @@ class AlarmTones : public testing::VentDataTest {
   }
   static simdevice::TBeeperOutput VirtualOutput() {
     auto recorder = std::make_unique<platform::RecorderWaveOut>();
-    auto clock = std::make_unique<simdevice::TVirtualBeeperClock>(*recorder);
+    auto clock = std::make_unique<testsupport::TVirtualBeeperClock>(*recorder);
     Recorder() = recorder.get();
     Clock() = clock.get();
     return {std::move(recorder), std::move(clock)};

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/VentModel.h"
-#include "simdevice/AlarmBeeper.h"
+#include "simdevice/beeper/AlarmBeeper.h"
 #include "tests/ventdata/VentDataFixture.h"
 #include "values/StringsValue.h"
 #include "values/ValueStack.h"

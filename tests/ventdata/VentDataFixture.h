@@ -9,7 +9,7 @@
 
 #include "model/VentModel.h"
 #include "platform/audio/RecorderWaveOut.h"
-#include "simdevice/AlarmBeeper.h"
+#include "simdevice/beeper/AlarmBeeper.h"
 #include "values/Value.h"
 #include "values/ValueStack.h"
 #include "ventdata/VentDataObjects.h"

@@ -1,10 +1,10 @@
-#include "simdevice/VirtualBeeperClock.h"
+#include "tests/support/VirtualBeeperClock.h"
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
-namespace simdevice {
+namespace testsupport {
 
 void TVirtualBeeperClock::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
                                     int64_t deadlineMs, const std::function<bool()>& ready) {
@@ -87,4 +87,4 @@ void TVirtualBeeperClock::AdvanceTo(int64_t ms) {
   }
 }
 
-}  // namespace simdevice
+}  // namespace testsupport

@@ -10,11 +10,11 @@
 #include <mutex>
 
 #include "platform/audio/RecorderWaveOut.h"
-#include "simdevice/BeeperClock.h"
+#include "simdevice/beeper/BeeperClock.h"
 
-namespace simdevice {
+namespace testsupport {
 
-class TVirtualBeeperClock final : public TBeeperClock {
+class TVirtualBeeperClock final : public simdevice::TBeeperClock {
  public:
   explicit TVirtualBeeperClock(platform::RecorderWaveOut& recorder) : recorder_(recorder) {}
 
@@ -50,4 +50,4 @@ class TVirtualBeeperClock final : public TBeeperClock {
   int64_t deadline_ = -1;
 };
 
-}  // namespace simdevice
+}  // namespace testsupport

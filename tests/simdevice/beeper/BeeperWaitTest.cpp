@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/audio/RecorderWaveOut.h"
-#include "simdevice/AlarmBeeper.h"
+#include "simdevice/beeper/AlarmBeeper.h"
 
 namespace simdevice {
 namespace {

@@ -1,4 +1,4 @@
-#include "simdevice/BeeperClock.h"
+#include "simdevice/beeper/BeeperClock.h"
 
 #include <chrono>
 

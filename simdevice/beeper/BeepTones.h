@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "simdevice/BeepSequence.h"
+#include "simdevice/beeper/BeepSequence.h"
 
 namespace simdevice {
 

@@ -16,9 +16,9 @@
 #include <thread>
 
 #include "platform/audio/WaveOut.h"
-#include "simdevice/BeepSequence.h"
-#include "simdevice/BeepTones.h"
-#include "simdevice/BeeperClock.h"
+#include "simdevice/beeper/BeepSequence.h"
+#include "simdevice/beeper/BeepTones.h"
+#include "simdevice/beeper/BeeperClock.h"
 
 namespace simdevice {
 

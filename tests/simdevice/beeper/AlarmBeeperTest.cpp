@@ -1,4 +1,4 @@
-#include "simdevice/AlarmBeeper.h"
+#include "simdevice/beeper/AlarmBeeper.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,13 @@
 #include "platform/audio/Playback.h"
 #include "platform/audio/RecorderWaveOut.h"
 #include "tests/support/ForwardingWaveOut.h"
-#include "simdevice/VirtualBeeperClock.h"
+#include "tests/support/VirtualBeeperClock.h"
 
 namespace simdevice {
 namespace {
 
 using platform::RecorderWaveOut;
+using testsupport::TVirtualBeeperClock;
 using Kind = RecorderWaveOut::EventKind;
 
 

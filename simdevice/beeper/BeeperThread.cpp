@@ -1,4 +1,4 @@
-#include "simdevice/BeeperThread.h"
+#include "simdevice/beeper/BeeperThread.h"
 
 #include <exception>
 #include <utility>

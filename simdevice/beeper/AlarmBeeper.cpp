@@ -1,4 +1,4 @@
-#include "simdevice/AlarmBeeper.h"
+#include "simdevice/beeper/AlarmBeeper.h"
 
 #include <utility>
 

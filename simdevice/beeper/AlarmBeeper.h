@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/audio/WaveOut.h"
-#include "simdevice/BeeperClock.h"
-#include "simdevice/BeeperThread.h"
+#include "simdevice/beeper/BeeperClock.h"
+#include "simdevice/beeper/BeeperThread.h"
 
 namespace simdevice {
 

@@ -1,4 +1,4 @@
-#include "simdevice/BeepTones.h"
+#include "simdevice/beeper/BeepTones.h"
 
 #include <gtest/gtest.h>
 
