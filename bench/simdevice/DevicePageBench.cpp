@@ -20,7 +20,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/PngCodec.h"
 #include "platform/host/HeadlessHost.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/WindowSystem.h"

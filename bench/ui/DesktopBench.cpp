@@ -9,7 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/host/HeadlessHost.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/CustomControl.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"

@@ -6,7 +6,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Numbers.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/WinControl.h"

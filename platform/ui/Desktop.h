@@ -21,8 +21,8 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/host/Host.h"
 #include "platform/ui/Control.h"
+#include "platform/loop/LoopHooks.h"
 #include "platform/ui/ListPool.h"
-#include "platform/ui/LoopHooks.h"
 
 namespace platform {
 

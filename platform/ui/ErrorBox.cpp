@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/gfx/Canvas.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"

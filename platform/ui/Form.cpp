@@ -2,7 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/forms/FormReader.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/RootReader.h"
 #include "platform/ui/Screen.h"

@@ -11,7 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/SpeedButton.h"
-#include "platform/ui/Timer.h"
+#include "platform/loop/Timer.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/ui/WindowSystem.h"
 
 #include "platform/core/Exception.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Screen.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/StringList.h"
-#include "platform/ui/TimerQueue.h"
+#include "platform/loop/TimerQueue.h"
 
 #include <cstdint>
 

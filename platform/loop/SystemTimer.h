@@ -3,7 +3,7 @@
 // count. SetTimer(0, …) makes a new timer; the id of a live timer re-arms it. Fired only from
 // the loop; a late timer fires once.
 
-#include "platform/ui/TimerQueue.h"
+#include "platform/loop/TimerQueue.h"
 
 namespace platform {
 

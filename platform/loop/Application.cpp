@@ -1,10 +1,10 @@
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Numbers.h"
-#include "platform/ui/LoopHooks.h"
-#include "platform/ui/SystemTimer.h"
+#include "platform/loop/LoopHooks.h"
+#include "platform/loop/SystemTimer.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "platform/ui/TimerQueue.h"
+#include "platform/loop/TimerQueue.h"
 
 #include "platform/core/Numbers.h"
 

@@ -10,7 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/StringList.h"
-#include "platform/ui/TimerQueue.h"
+#include "platform/loop/TimerQueue.h"
 
 #include <exception>
 #include <functional>

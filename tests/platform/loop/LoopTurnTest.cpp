@@ -1,8 +1,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exception.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/LoopHooks.h"
-#include "platform/ui/SystemTimer.h"
+#include "platform/loop/Application.h"
+#include "platform/loop/LoopHooks.h"
+#include "platform/loop/SystemTimer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exception.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/SystemTimer.h"
-#include "platform/ui/Timer.h"
+#include "platform/loop/Application.h"
+#include "platform/loop/SystemTimer.h"
+#include "platform/loop/Timer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/ui/Timer.h"
+#include "platform/loop/Timer.h"
 
 #include "platform/core/ClassRegistry.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/SystemTimer.h"
+#include "platform/loop/Application.h"
+#include "platform/loop/SystemTimer.h"
 
 namespace platform {
 
