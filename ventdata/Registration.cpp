@@ -81,10 +81,10 @@ platform::TClassBuilder<T>& InputProperties(platform::TClassBuilder<T>& b) {
 
 }  // namespace
 
-void RegisterComponents() {
+void RegisterVentDataClasses() {
   using platform::RegisterClass;
   platform::RegisterCoreClasses();
-  values::RegisterComponents();
+  values::RegisterValuesClasses();
 
   // Model-bound values.
   auto intf = RegisterClass<TVentModelIntfValue, values::TCustomIntValue>("TVentModelIntfValue");

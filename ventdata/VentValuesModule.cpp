@@ -49,7 +49,7 @@ void TdmVentValues::DataModuleCreate(platform::TObject*) {
   OrvanaLogger->SetMonetCO2(MON_etCO2);
 }
 
-void RegisterVentValuesModule() {
+void RegisterVentDataModuleClasses() {
   auto handlers = platform::RegisterClass<TdmVentValues, platform::TDataModule>("TdmVentValues");
   handlers.Handler("DataModuleCreate", &TdmVentValues::DataModuleCreate);
   TdmVentValues::RegisterStartHandlers(handlers);

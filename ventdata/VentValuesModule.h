@@ -382,7 +382,7 @@ class TdmVentValues : public platform::TDataModule {
   void Loaded() override;
 
  private:
-  friend void RegisterVentValuesModule();
+  friend void RegisterVentDataModuleClasses();
   using THandlers = platform::TClassBuilder<TdmVentValues>;
   static void RegisterStartHandlers(THandlers& handlers);
   static void RegisterModeHandlers(THandlers& handlers);
@@ -414,6 +414,6 @@ class TdmVentValues : public platform::TDataModule {
 };
 
 // Registers TdmVentValues with its handlers.
-void RegisterVentValuesModule();
+void RegisterVentDataModuleClasses();
 
 }  // namespace ventdata

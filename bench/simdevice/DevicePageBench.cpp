@@ -194,7 +194,7 @@ struct DevicePage {
     windows.Open(error);
     app = CreateUnowned<TApplication>();
     windows.Attach(*app);
-    RegisterComponents();
+    RegisterSimDeviceClasses();
     RegisterClass<TBenchForm, TForm>("TBenchForm");
     form = &Create<TBenchForm>(static_cast<TComponent&>(*app));
     ReadComponentText(*form, PageForm(), "TBenchForm");

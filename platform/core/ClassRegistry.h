@@ -1,6 +1,7 @@
 #pragma once
-// The class and published-property registry. Each folder's RegisterComponents() registers its
-// classes explicitly, base classes first:
+// The class and published-property registry. Each folder's Register<Folder>Classes()
+// (RegisterCoreClasses, values::RegisterValuesClasses, ...) registers its classes explicitly,
+// base classes first; the start-up routine (startup/Startup.h) calls every one of them:
 //
 //   RegisterClass<TValue, TValueLinkComponent>("TValue")
 //       .Boolean("Enabled", &TValue::GetEnabled, &TValue::SetEnabled, true)

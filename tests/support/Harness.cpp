@@ -6,24 +6,27 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/PngCodec.h"
-#include "platform/ui/Registration.h"
 #include "platform/ui/Screen.h"
 
 namespace testsupport {
 
 using namespace platform;
 
-THarness::THarness(int32_t screenWidth, int32_t screenHeight) : clock_(1000), clockScope_(clock_) {
+THarness::THarness(int32_t screenWidth, int32_t screenHeight)
+    : THarness(screenWidth, screenHeight, startup::TStartupLevel::slWindows, nullptr) {}
+
+THarness::THarness(int32_t screenWidth, int32_t screenHeight, startup::TStartupLevel level,
+                   simdevice::TBeeperOutputFactory beeperOutput)
+    : clock_(1000), clockScope_(clock_) {
   host_.SetScreenSize(screenWidth, screenHeight);
-  RegisterUiClasses();
-  std::string error;
-  if (!windows_.Open(error)) throw std::runtime_error(error);
-  desktop_ = &windows_.Desktop();
-  app_ = CreateUnowned<TApplication>();
-  windows_.Attach(*app_);
-  app_->SetErrorBoxHook([this](const std::string& message) { errors_.push_back(message); });
   ownedAudio_ = std::make_unique<RecorderWaveOut>();
   audio_ = ownedAudio_.get();
+  startup_ = std::make_unique<startup::TStartup>(
+      startup::TStartupOptions{.level = level, .host = &host_, .beeperOutput = beeperOutput});
+  desktop_ = &startup_->Windows().Desktop();
+  app_ = CreateUnowned<TApplication>();
+  startup_->Windows().Attach(*app_);
+  app_->SetErrorBoxHook([this](const std::string& message) { errors_.push_back(message); });
 }
 
 THarness::~THarness() {

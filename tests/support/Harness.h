@@ -27,12 +27,14 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/WindowSystem.h"
+#include "startup/Startup.h"
 
 namespace testsupport {
 
 class THarness {
  public:
-  // A screen of the given size (the host reports it; forms fit to it).
+  // A screen of the given size (the host reports it; forms fit to it), with the program's
+  // classes and the window system (the start-up's slWindows level).
   explicit THarness(int32_t screenWidth = 1024, int32_t screenHeight = 768);
   virtual ~THarness();
   THarness(const THarness&) = delete;
@@ -105,6 +107,9 @@ class THarness {
   void SavePng(const std::string& path) const;
 
  protected:
+  // A harness that starts the program at Level, its alarm tones going to BeeperOutput.
+  THarness(int32_t screenWidth, int32_t screenHeight, startup::TStartupLevel level,
+           simdevice::TBeeperOutputFactory beeperOutput);
   // Frees the application and every form it owns (while the desktop still runs).
   void FreeApplication() { app_.reset(); }
   // Off: something else (the tone thread's virtual clock) moves the recorder along.
@@ -118,11 +123,12 @@ class THarness {
   platform::TVirtualClock clock_;
   platform::TClockScope clockScope_;
   platform::HeadlessHost host_;
-  platform::TWindowSystem windows_{host_};
-  platform::TDesktop* desktop_ = nullptr;
-  platform::TOwned<platform::TApplication> app_;
+  // Before the start-up: the alarm-tone player may play on it until the start-up frees it.
   std::unique_ptr<platform::RecorderWaveOut> ownedAudio_;
   platform::RecorderWaveOut* audio_ = nullptr;
+  std::unique_ptr<startup::TStartup> startup_;
+  platform::TDesktop* desktop_ = nullptr;
+  platform::TOwned<platform::TApplication> app_;
   std::vector<std::string> errors_;
   std::vector<std::function<void(uint32_t)>> timeListeners_;
   uint32_t shift_ = 0;

@@ -26,11 +26,11 @@ struct ProgramHarnessFactory {
   }
 };
 
-TProgramHarness::TProgramHarness(int32_t screenWidth, int32_t screenHeight) : THarness(screenWidth, screenHeight) {
+TProgramHarness::TProgramHarness(int32_t screenWidth, int32_t screenHeight)
+    : THarness(screenWidth, screenHeight, startup::TStartupLevel::slProgram, &ProgramHarnessFactory::Make) {
   if (current_) throw std::logic_error("one program harness at a time");
   current_ = this;
   SetRunAdvancesAudio(false);
-  simdevice::SetAlarmBeeperOutputFactory(&ProgramHarnessFactory::Make);
   AddTimeListener([this](uint32_t ms) {
     if (beeperClock_ && simdevice::AlarmBeeper) beeperClock_->Advance(ms);
   });
@@ -38,9 +38,8 @@ TProgramHarness::TProgramHarness(int32_t screenWidth, int32_t screenHeight) : TH
 
 TProgramHarness::~TProgramHarness() {
   FreeApplication();
-  simdevice::FreeAlarmBeeper();
+  // The tone thread's clock goes with the player when the start-up frees it.
   beeperClock_ = nullptr;
-  simdevice::SetAlarmBeeperOutputFactory(nullptr);
   current_ = nullptr;
 }
 

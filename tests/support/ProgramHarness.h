@@ -1,6 +1,7 @@
 #pragma once
-// The harness for the program's own windows: besides THarness, the alarm-tone player plays on
-// the harness's recorder in virtual time, so tests hear exactly what the program would.
+// The harness for the program's own windows: the whole first stage of the program is made
+// (the start-up's slProgram level), and the alarm-tone player plays on the harness's recorder
+// in virtual time, so tests hear exactly what the program would.
 
 #include "tests/support/Harness.h"
 

@@ -84,7 +84,7 @@ class FormReading : public testing::VentDataTest {
  protected:
   void SetUp() override {
     VentDataTest::SetUp();
-    RegisterComponents();
+    RegisterVentDataClasses();
     platform::RegisterClass<TTestRoot, platform::TComponent>("TTestRoot");
     root = platform::CreateUnowned<TTestRoot>();
     platform::ReadComponentText(*root, kForm, "TTestRoot");

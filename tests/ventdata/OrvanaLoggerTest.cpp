@@ -1,52 +1,15 @@
-#include "ventdata/VentDataObjects.h"
+#include "ventdata/OrvanaLogger.h"
 
 #include <gtest/gtest.h>
 
-#include "model/VentModel.h"
-#include "simdevice/beeper/AlarmBeeper.h"
 #include "tests/ventdata/VentDataFixture.h"
 #include "values/StringsValue.h"
-#include "values/ValueStack.h"
-#include "ventdata/OrvanaLogger.h"
-#include "ventdata/VentAlarmValue.h"
-#include "ventdata/VentCurveScaleValueList.h"
-#include "ventdata/VentLogger.h"
-#include "ventdata/VentMonitorValueList.h"
+#include "ventdata/VentMonitorValue.h"
 
 using namespace model;
 
 namespace ventdata {
 namespace {
-
-TEST(DataObjects, MadeAndFreedByExplicitCallsOnly) {
-  EXPECT_EQ(VentLogger, nullptr) << "nothing exists before start-up";
-  EXPECT_EQ(VentMonitorValueList, nullptr);
-  EXPECT_EQ(VentModel, nullptr);
-  simdevice::SetAlarmBeeperOutputFactory(
-      [] { return simdevice::TBeeperOutput{std::make_unique<platform::RecorderWaveOut>(), nullptr}; });
-  values::CreateValueStack();
-  CreateVentDataObjects();
-  ASSERT_NE(VentLogger, nullptr);
-  ASSERT_NE(VentCurveScaleValueList, nullptr);
-  ASSERT_NE(VentMonitorValueList, nullptr);
-  ASSERT_NE(OrvanaLogger, nullptr);
-  ASSERT_NE(VentModel, nullptr) << "the trend recorder created the model";
-  EXPECT_EQ(VentModel->RefCount, 2) << "the recorder and the weaning logger";
-  {
-    auto alarm = platform::CreateUnowned<TVentAlarmValue>();
-    EXPECT_NE(simdevice::AlarmBeeper, nullptr);
-  }
-  EXPECT_NE(simdevice::AlarmBeeper, nullptr) << "the player outlives every alarm value";
-  FreeVentDataObjects();
-  EXPECT_EQ(simdevice::AlarmBeeper, nullptr);
-  EXPECT_EQ(VentLogger, nullptr);
-  EXPECT_EQ(VentCurveScaleValueList, nullptr);
-  EXPECT_EQ(VentMonitorValueList, nullptr);
-  EXPECT_EQ(OrvanaLogger, nullptr);
-  EXPECT_EQ(VentModel, nullptr);
-  values::FreeValueStack();
-  simdevice::SetAlarmBeeperOutputFactory(nullptr);
-}
 
 class Orvana : public testing::VentDataTest {};
 
