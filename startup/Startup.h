@@ -32,7 +32,7 @@ class TVentModel;
 }  // namespace model
 
 namespace platform {
-class Host;
+class THost;
 class TWindowSystem;
 }  // namespace platform
 
@@ -48,7 +48,7 @@ enum class TStartupLevel : uint8_t {
 struct TStartupOptions {
   TStartupLevel level = TStartupLevel::slProgram;
   // The host the window system opens (slWindows, slProgram); it must outlive the start-up.
-  platform::Host* host = nullptr;
+  platform::THost* host = nullptr;
   // What the alarm-tone player plays on; null: the sound card and the steady clock.
   simdevice::TBeeperOutputFactory beeperOutput = nullptr;
 };

@@ -180,7 +180,7 @@ std::string PageForm() {
 struct DevicePage {
   TVirtualClock clock{0};
   TClockScope scope{clock};
-  HeadlessHost host;
+  THeadlessHost host;
   TWindowSystem windows{host};
   TOwned<TApplication> app;
   TBenchForm* form = nullptr;

@@ -29,7 +29,7 @@ constexpr int kControls = 429;
 struct DeviceScreen {
   TVirtualClock clock{0};
   TClockScope scope{clock};
-  HeadlessHost host;
+  THeadlessHost host;
   TWindowSystem windows{host};
   TOwned<TApplication> app;
   TSimPageManager* screen = nullptr;

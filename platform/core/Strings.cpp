@@ -76,13 +76,13 @@ bool TStrings::Equals(const TStrings& other) const {
 }
 
 void TStrings::BeginUpdate() {
-  if (FUpdateCount == 0) SetUpdateState(true);
-  ++FUpdateCount;
+  if (updateCount_ == 0) SetUpdateState(true);
+  ++updateCount_;
 }
 
 void TStrings::EndUpdate() {
-  if (FUpdateCount <= 0) return;
-  if (--FUpdateCount == 0) SetUpdateState(false);
+  if (updateCount_ <= 0) return;
+  if (--updateCount_ == 0) SetUpdateState(false);
 }
 
 void TStrings::SetUpdateState(bool) {}

@@ -19,7 +19,7 @@ TApplication* gApplication = nullptr;
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   if (!gApplication) gApplication = this;
-  FTimers.OnError = [this](const std::exception& e) { HandleException(e); };
+  timers_.OnError = [this](const std::exception& e) { HandleException(e); };
 }
 
 TApplication::~TApplication() {
@@ -33,7 +33,7 @@ TApplication& Application() {
 
 bool HasApplication() { return gApplication != nullptr; }
 
-void TApplication::FireTimers() { FTimers.FireDue(GetTickCount()); }
+void TApplication::FireTimers() { timers_.FireDue(GetTickCount()); }
 
 int32_t TApplication::WaitTime() {
   uint32_t now = GetTickCount();
@@ -41,15 +41,15 @@ int32_t TApplication::WaitTime() {
   auto consider = [&](std::optional<uint32_t> deadline) {
     if (deadline) wait = std::min(wait, std::max(0, TickDiff(*deadline, now)));
   };
-  consider(FTimers.NextDeadline());
-  if (FHooks) consider(FHooks->NextDeadline());
+  consider(timers_.NextDeadline());
+  if (hooks_) consider(hooks_->NextDeadline());
   return wait;
 }
 
 void TApplication::ProcessMessages() {
-  if (FHooks) {
+  if (hooks_) {
     try {
-      if (!FHooks->WaitAndDispatch(0)) FTerminated = true;
+      if (!hooks_->WaitAndDispatch(0)) terminated_ = true;
     } catch (const std::exception& e) {
       HandleException(e);
     }
@@ -59,9 +59,9 @@ void TApplication::ProcessMessages() {
 
 void TApplication::ProcessOneTurn() {
   ProcessMessages();
-  if (FHooks) {
+  if (hooks_) {
     try {
-      FHooks->EndTurn();
+      hooks_->EndTurn();
     } catch (const std::exception& e) {
       HandleException(e);
     }
@@ -69,23 +69,23 @@ void TApplication::ProcessOneTurn() {
 }
 
 void TApplication::Run() {
-  while (!FTerminated) {
-    if (FHooks) {
+  while (!terminated_) {
+    if (hooks_) {
       try {
-        if (!FHooks->WaitAndDispatch(WaitTime())) FTerminated = true;
+        if (!hooks_->WaitAndDispatch(WaitTime())) terminated_ = true;
       } catch (const std::exception& e) {
         HandleException(e);
       }
     }
-    if (FTerminated) break;
+    if (terminated_) break;
     FireTimers();
-    if (FHooks) {
+    if (hooks_) {
       try {
-        FHooks->EndTurn();
+        hooks_->EndTurn();
       } catch (const std::exception& e) {
         HandleException(e);
       }
-    } else if (FTimers.Count() == 0) {
+    } else if (timers_.Count() == 0) {
       break;  // nothing can ever happen again
     } else {
       // Timers only (no windowing side): wait for the next one on the real clock.
@@ -95,8 +95,8 @@ void TApplication::Run() {
 }
 
 void TApplication::Activate(bool active) {
-  if (active == FActive) return;
-  FActive = active;
+  if (active == active_) return;
+  active_ = active;
   try {
     if (active && OnActivate) OnActivate(this);
     if (!active && OnDeactivate) OnDeactivate(this);
@@ -108,17 +108,17 @@ void TApplication::Activate(bool active) {
 void TApplication::HandleException(const std::exception& e) { ShowErrorBox(e.what()); }
 
 void TApplication::ShowErrorBox(const std::string& message) {
-  if (FShowingError || !FErrorBox) {
+  if (showingError_ || !errorBox_) {
     std::fprintf(stderr, "Error: %s\n", message.c_str());
     return;
   }
-  FShowingError = true;
+  showingError_ = true;
   try {
-    FErrorBox(message);
+    errorBox_(message);
   } catch (const std::exception& inner) {
     std::fprintf(stderr, "Error: %s\n", inner.what());
   }
-  FShowingError = false;
+  showingError_ = false;
 }
 
 TTimerId SetTimer(TTimerId id, uint32_t intervalMs, TTimerProc proc) {

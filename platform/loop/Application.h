@@ -26,8 +26,8 @@ class TApplication : public TComponent {
   ~TApplication() override;
 
   // The windowing side; borrowed, null for none (timers only).
-  void SetLoopHooks(ILoopHooks* hooks) { FHooks = hooks; }
-  ILoopHooks* LoopHooks() const { return FHooks; }
+  void SetLoopHooks(ILoopHooks* hooks) { hooks_ = hooks; }
+  ILoopHooks* LoopHooks() const { return hooks_; }
 
   // Turns until Terminate (or the host quits), waiting for events up to the next deadline.
   // Without hooks it sleeps until the next timer on the real clock and ends when no timer is
@@ -38,12 +38,12 @@ class TApplication : public TComponent {
   // Pending host events and due timers, without painting (for handlers that must let the
   // loop run).
   void ProcessMessages();
-  void Terminate() { FTerminated = true; }
-  bool Terminated() const { return FTerminated; }
+  void Terminate() { terminated_ = true; }
+  bool Terminated() const { return terminated_; }
 
   // The windowing side reports activation changes; OnActivate / OnDeactivate fire on change.
   void Activate(bool active);
-  bool Active() const { return FActive; }
+  bool Active() const { return active_; }
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
 
@@ -52,9 +52,9 @@ class TApplication : public TComponent {
   void HandleException(const std::exception& e);
   void ShowErrorBox(const std::string& message);
   using TErrorBoxHook = std::function<void(const std::string& message)>;
-  void SetErrorBoxHook(TErrorBoxHook hook) { FErrorBox = std::move(hook); }
+  void SetErrorBoxHook(TErrorBoxHook hook) { errorBox_ = std::move(hook); }
 
-  TTimerQueue& Timers() { return FTimers; }
+  TTimerQueue& Timers() { return timers_; }
   // The longest the loop waits for events when nothing is due (ms).
   static constexpr int32_t kMaxWaitMs = 250;
 
@@ -62,12 +62,12 @@ class TApplication : public TComponent {
   void FireTimers();
   int32_t WaitTime();
 
-  ILoopHooks* FHooks = nullptr;
-  TTimerQueue FTimers;
-  TErrorBoxHook FErrorBox;
-  bool FTerminated = false;
-  bool FActive = true;
-  bool FShowingError = false;
+  ILoopHooks* hooks_ = nullptr;
+  TTimerQueue timers_;
+  TErrorBoxHook errorBox_;
+  bool terminated_ = false;
+  bool active_ = true;
+  bool showingError_ = false;
 };
 
 // The living application; EInvalidOperation when there is none.

@@ -9,7 +9,7 @@ namespace platform {
 TTimer::TTimer(TComponent* owner) : TComponent(owner) {}
 
 TTimer::~TTimer() {
-  if (FId) KillTimer(FId);
+  if (id_) KillTimer(id_);
 }
 
 void TTimer::AfterConstruction() {
@@ -18,24 +18,24 @@ void TTimer::AfterConstruction() {
 }
 
 void TTimer::SetEnabled(bool enabled) {
-  if (enabled == FEnabled) return;
-  FEnabled = enabled;
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
   UpdateTimer();
 }
 
 void TTimer::SetInterval(uint32_t interval) {
-  if (interval == FInterval) return;
-  FInterval = interval;
+  if (interval == interval_) return;
+  interval_ = interval;
   UpdateTimer();
 }
 
 void TTimer::UpdateTimer() {
-  if (FId) {
-    KillTimer(FId);
-    FId = 0;
+  if (id_) {
+    KillTimer(id_);
+    id_ = 0;
   }
-  if (!FEnabled || FInterval == 0 || IsDestroying() || !HasApplication()) return;
-  FId = SetTimer(0, FInterval, [this](TTimerId, uint32_t) { Timer(); });
+  if (!enabled_ || interval_ == 0 || IsDestroying() || !HasApplication()) return;
+  id_ = SetTimer(0, interval_, [this](TTimerId, uint32_t) { Timer(); });
 }
 
 void TTimer::Timer() {

@@ -15,13 +15,13 @@ class TTimer : public TComponent {
   explicit TTimer(TComponent* owner);
   ~TTimer() override;
 
-  bool Enabled() const { return FEnabled; }
+  bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  uint32_t Interval() const { return FInterval; }
+  uint32_t Interval() const { return interval_; }
   void SetInterval(uint32_t interval);
   TNotifyEvent OnTimer;
 
-  bool Armed() const { return FId != 0; }
+  bool Armed() const { return id_ != 0; }
 
  protected:
   void AfterConstruction() override;
@@ -29,9 +29,9 @@ class TTimer : public TComponent {
 
  private:
   void UpdateTimer();
-  bool FEnabled = true;
-  uint32_t FInterval = 1000;
-  TTimerId FId = 0;
+  bool enabled_ = true;
+  uint32_t interval_ = 1000;
+  TTimerId id_ = 0;
 };
 
 // Registers TApplication and TTimer with their published properties.

@@ -7,13 +7,13 @@
 namespace platform {
 
 TTimerQueue::Timer* TTimerQueue::Find(TTimerId id) {
-  for (Timer& t : FTimers)
+  for (Timer& t : timers_)
     if (t.Id == id) return &t;
   return nullptr;
 }
 
 bool TTimerQueue::Exists(TTimerId id) const {
-  return std::any_of(FTimers.begin(), FTimers.end(), [id](const Timer& t) { return t.Id == id; });
+  return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.Id == id; });
 }
 
 TTimerId TTimerQueue::Set(TTimerId id, uint32_t intervalMs, TTimerProc proc, uint32_t now) {
@@ -21,21 +21,21 @@ TTimerId TTimerQueue::Set(TTimerId id, uint32_t intervalMs, TTimerProc proc, uin
   if (Timer* t = id ? Find(id) : nullptr) {
     t->Interval = intervalMs;
     t->Deadline = now + intervalMs;
-    t->Sequence = FNextSequence++;
+    t->Sequence = nextSequence_++;
     t->Proc = std::move(proc);
     return id;
   }
-  TTimerId newId = FNextId++;
-  if (FNextId == 0) FNextId = 1;
-  FTimers.push_back(Timer{newId, intervalMs, now + intervalMs, FNextSequence++, false,
+  TTimerId newId = nextId_++;
+  if (nextId_ == 0) nextId_ = 1;
+  timers_.push_back(Timer{newId, intervalMs, now + intervalMs, nextSequence_++, false,
                           std::move(proc)});
   return newId;
 }
 
 bool TTimerQueue::Kill(TTimerId id) {
-  auto it = std::find_if(FTimers.begin(), FTimers.end(), [id](const Timer& t) { return t.Id == id; });
-  if (it == FTimers.end()) return false;
-  FTimers.erase(it);
+  auto it = std::find_if(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.Id == id; });
+  if (it == timers_.end()) return false;
+  timers_.erase(it);
   return true;
 }
 
@@ -46,7 +46,7 @@ void TTimerQueue::FireDue(uint32_t now) {
     uint64_t Sequence;
   };
   std::vector<Due> due;
-  for (const Timer& t : FTimers) {
+  for (const Timer& t : timers_) {
     int32_t late = TickDiff(now, t.Deadline);
     if (late >= 0 && !t.Firing) due.push_back(Due{t.Id, late, t.Sequence});
   }
@@ -74,9 +74,9 @@ void TTimerQueue::FireDue(uint32_t now) {
 }
 
 std::optional<uint32_t> TTimerQueue::NextDeadline() const {
-  if (FTimers.empty()) return std::nullopt;
-  uint32_t best = FTimers.front().Deadline;
-  for (const Timer& t : FTimers)
+  if (timers_.empty()) return std::nullopt;
+  uint32_t best = timers_.front().Deadline;
+  for (const Timer& t : timers_)
     if (TickDiff(t.Deadline, best) < 0) best = t.Deadline;
   return best;
 }

@@ -31,7 +31,7 @@ class TTimerQueue {
   void FireDue(uint32_t now);
   // The earliest deadline, or none without timers.
   std::optional<uint32_t> NextDeadline() const;
-  int Count() const { return static_cast<int>(FTimers.size()); }
+  int Count() const { return static_cast<int>(timers_.size()); }
 
   std::function<void(const std::exception&)> OnError;
 
@@ -45,9 +45,9 @@ class TTimerQueue {
     TTimerProc Proc;
   };
   Timer* Find(TTimerId id);
-  std::vector<Timer> FTimers;
-  TTimerId FNextId = 1;
-  uint64_t FNextSequence = 0;
+  std::vector<Timer> timers_;
+  TTimerId nextId_ = 1;
+  uint64_t nextSequence_ = 0;
 };
 
 }  // namespace platform

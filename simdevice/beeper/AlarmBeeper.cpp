@@ -16,10 +16,10 @@ TBeepSequences RenderBeepSequences() {
   return {RenderBeepSequence(kBeepLow), RenderBeepSequence(kBeepMedium), RenderBeepSequence(kBeepHigh)};
 }
 
-TAlarmBeeper::TAlarmBeeper(std::unique_ptr<platform::WaveOut> device, std::unique_ptr<TBeeperClock> clock)
+TAlarmBeeper::TAlarmBeeper(std::unique_ptr<platform::TWaveOut> device, std::unique_ptr<TBeeperClock> clock)
     : TAlarmBeeper(std::move(device), std::move(clock), RenderBeepSequences()) {}
 
-TAlarmBeeper::TAlarmBeeper(std::unique_ptr<platform::WaveOut> device, std::unique_ptr<TBeeperClock> clock,
+TAlarmBeeper::TAlarmBeeper(std::unique_ptr<platform::TWaveOut> device, std::unique_ptr<TBeeperClock> clock,
                            TBeepSequences sequences)
     : thread_(std::make_unique<TBeeperThread>(std::move(device), std::move(clock), std::move(sequences))) {}
 

@@ -13,8 +13,8 @@ namespace simdevice {
 class TAlarmBeeper {
  public:
   // The three sequences are rendered here, before the thread starts.
-  TAlarmBeeper(std::unique_ptr<platform::WaveOut> device, std::unique_ptr<TBeeperClock> clock);
-  TAlarmBeeper(std::unique_ptr<platform::WaveOut> device, std::unique_ptr<TBeeperClock> clock,
+  TAlarmBeeper(std::unique_ptr<platform::TWaveOut> device, std::unique_ptr<TBeeperClock> clock);
+  TAlarmBeeper(std::unique_ptr<platform::TWaveOut> device, std::unique_ptr<TBeeperClock> clock,
                TBeepSequences sequences);
   ~TAlarmBeeper();
   TAlarmBeeper(const TAlarmBeeper&) = delete;
@@ -41,7 +41,7 @@ extern TAlarmBeeper* AlarmBeeper;
 // What the shared player plays on. The program leaves the sound card (and the steady clock);
 // tests and the headless harness put their recorder here before the first alarm value.
 struct TBeeperOutput {
-  std::unique_ptr<platform::WaveOut> device;
+  std::unique_ptr<platform::TWaveOut> device;
   std::unique_ptr<TBeeperClock> clock;
 };
 using TBeeperOutputFactory = TBeeperOutput (*)();

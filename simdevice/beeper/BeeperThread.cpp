@@ -7,7 +7,7 @@
 
 namespace simdevice {
 
-TBeeperThread::TBeeperThread(std::unique_ptr<platform::WaveOut> device, std::unique_ptr<TBeeperClock> clock,
+TBeeperThread::TBeeperThread(std::unique_ptr<platform::TWaveOut> device, std::unique_ptr<TBeeperClock> clock,
                              TBeepSequences sequences)
     : device_(std::move(device)), clock_(std::move(clock)), sequences_(std::move(sequences)) {
   thread_ = std::thread([this] { Execute(); });

@@ -31,7 +31,7 @@ class TBeeperThread {
   static constexpr int kDefaultVolume = 8;
 
   // Starts the thread at once; it opens `device` itself.
-  TBeeperThread(std::unique_ptr<platform::WaveOut> device, std::unique_ptr<TBeeperClock> clock,
+  TBeeperThread(std::unique_ptr<platform::TWaveOut> device, std::unique_ptr<TBeeperClock> clock,
                 TBeepSequences sequences);
   // Stops a running sequence at once and returns after the thread has ended.
   ~TBeeperThread();
@@ -62,7 +62,7 @@ class TBeeperThread {
   void ApplyVolume();
   void Reduce(int64_t waitedMs);
 
-  std::unique_ptr<platform::WaveOut> device_;
+  std::unique_ptr<platform::TWaveOut> device_;
   std::unique_ptr<TBeeperClock> clock_;
   const TBeepSequences sequences_;
 

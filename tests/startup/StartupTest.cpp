@@ -35,7 +35,7 @@ using model::VentModel;
 using TL = TStartupLevel;
 
 simdevice::TBeeperOutput Recorder() {
-  return {std::make_unique<platform::RecorderWaveOut>(), nullptr};
+  return {std::make_unique<platform::TRecorderWaveOut>(), nullptr};
 }
 
 // Every object of the first stage, by whether it exists.
@@ -80,7 +80,7 @@ TEST(Startup, TheFirstStageIsMadeAndFreedByTheRoutineOnly) {
 }
 
 TEST(Startup, TheProgramAddsTheWindowSystemOnItsHost) {
-  platform::HeadlessHost host;
+  platform::THeadlessHost host;
   {
     TStartup process({.level = TL::slProgram, .host = &host, .beeperOutput = &Recorder});
     EXPECT_TRUE(TFirstStage::Now().All());
@@ -91,7 +91,7 @@ TEST(Startup, TheProgramAddsTheWindowSystemOnItsHost) {
 }
 
 TEST(Startup, TheHarnessOfThePlatformGetsClassesAndWindowsOnly) {
-  platform::HeadlessHost host;
+  platform::THeadlessHost host;
   TStartup process({.level = TL::slWindows, .host = &host});
   EXPECT_NE(platform::CurrentDesktop(), nullptr);
   EXPECT_NE(platform::Classes().Find("TForm"), nullptr);
@@ -108,7 +108,7 @@ TEST(Startup, TheModelRunnerHoldsTheModelAlone) {
   EXPECT_EQ(VentModel, nullptr);
 }
 
-class TNoDisplay : public platform::HeadlessHost {
+class TNoDisplay : public platform::THeadlessHost {
  public:
   bool Open(std::string& error) override {
     error = "no display";

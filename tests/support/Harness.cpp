@@ -19,7 +19,7 @@ THarness::THarness(int32_t screenWidth, int32_t screenHeight, startup::TStartupL
                    simdevice::TBeeperOutputFactory beeperOutput)
     : clock_(1000), clockScope_(clock_) {
   host_.SetScreenSize(screenWidth, screenHeight);
-  ownedAudio_ = std::make_unique<RecorderWaveOut>();
+  ownedAudio_ = std::make_unique<TRecorderWaveOut>();
   audio_ = ownedAudio_.get();
   startup_ = std::make_unique<startup::TStartup>(
       startup::TStartupOptions{.level = level, .host = &host_, .beeperOutput = beeperOutput});
@@ -33,7 +33,7 @@ THarness::~THarness() {
   app_.reset();  // frees every form it owns while the desktop still runs
 }
 
-std::unique_ptr<WaveOut> THarness::TakeAudio() { return std::move(ownedAudio_); }
+std::unique_ptr<TWaveOut> THarness::TakeAudio() { return std::move(ownedAudio_); }
 
 void THarness::Adopt(TCustomForm& form) {
   desktop_->SetMainForm(&form);
@@ -69,40 +69,40 @@ void THarness::Run(uint32_t ms) {
   }
 }
 
-void THarness::Inject(HostEvent e) {
+void THarness::Inject(THostEvent e) {
   e.shift |= shift_;
   host_.Inject(e);
   Turn();
 }
 
 void THarness::MoveTo(int32_t x, int32_t y) {
-  HostEvent e;
-  e.type = HostEvent::Type::MouseMove;
+  THostEvent e;
+  e.type = THostEvent::Type::MouseMove;
   e.x = x;
   e.y = y;
   Inject(e);
 }
 
-void THarness::Press(int32_t x, int32_t y, HostButton button) {
-  HostEvent e;
-  e.type = HostEvent::Type::MouseDown;
-  e.x = x;
-  e.y = y;
-  e.button = button;
-  e.shift = button == HostButton::Left ? kHostLeft : button == HostButton::Right ? kHostRight : kHostMiddle;
-  Inject(e);
-}
-
-void THarness::Release(int32_t x, int32_t y, HostButton button) {
-  HostEvent e;
-  e.type = HostEvent::Type::MouseUp;
+void THarness::Press(int32_t x, int32_t y, THostButton button) {
+  THostEvent e;
+  e.type = THostEvent::Type::MouseDown;
   e.x = x;
   e.y = y;
   e.button = button;
+  e.shift = button == THostButton::Left ? kHostLeft : button == THostButton::Right ? kHostRight : kHostMiddle;
   Inject(e);
 }
 
-void THarness::Click(int32_t x, int32_t y, HostButton button) {
+void THarness::Release(int32_t x, int32_t y, THostButton button) {
+  THostEvent e;
+  e.type = THostEvent::Type::MouseUp;
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  Inject(e);
+}
+
+void THarness::Click(int32_t x, int32_t y, THostButton button) {
   Press(x, y, button);
   Release(x, y, button);
 }
@@ -113,8 +113,8 @@ void THarness::DoubleClick(int32_t x, int32_t y) {
 }
 
 void THarness::Wheel(int32_t delta, uint32_t shift) {
-  HostEvent e;
-  e.type = HostEvent::Type::MouseWheel;
+  THostEvent e;
+  e.type = THostEvent::Type::MouseWheel;
   e.wheelDelta = delta;
   e.x = desktop_->MousePos().X;
   e.y = desktop_->MousePos().Y;
@@ -123,8 +123,8 @@ void THarness::Wheel(int32_t delta, uint32_t shift) {
 }
 
 void THarness::Key(uint16_t vk, int repeats, uint32_t shift) {
-  HostEvent e;
-  e.type = HostEvent::Type::KeyDown;
+  THostEvent e;
+  e.type = THostEvent::Type::KeyDown;
   e.key = vk;
   e.shift = shift;
   Inject(e);
@@ -132,20 +132,20 @@ void THarness::Key(uint16_t vk, int repeats, uint32_t shift) {
     e.repeat = true;
     Inject(e);
   }
-  e.type = HostEvent::Type::KeyUp;
+  e.type = THostEvent::Type::KeyUp;
   e.repeat = false;
   Inject(e);
 }
 
 void THarness::LeaveWindow() {
-  HostEvent e;
-  e.type = HostEvent::Type::MouseLeave;
+  THostEvent e;
+  e.type = THostEvent::Type::MouseLeave;
   Inject(e);
 }
 
 void THarness::SetActive(bool active) {
-  HostEvent e;
-  e.type = active ? HostEvent::Type::Activate : HostEvent::Type::Deactivate;
+  THostEvent e;
+  e.type = active ? THostEvent::Type::Activate : THostEvent::Type::Deactivate;
   Inject(e);
 }
 

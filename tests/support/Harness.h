@@ -41,12 +41,12 @@ class THarness {
   THarness& operator=(const THarness&) = delete;
 
   platform::TVirtualClock& Clock() { return clock_; }
-  platform::HeadlessHost& Host() { return host_; }
+  platform::THeadlessHost& Host() { return host_; }
   platform::TDesktop& Desktop() { return *desktop_; }
   platform::TApplication& App() { return *app_; }
   // The sound device the program gets in tests (the layers above wire it in).
-  platform::RecorderWaveOut& Audio() { return *audio_; }
-  std::unique_ptr<platform::WaveOut> TakeAudio();
+  platform::TRecorderWaveOut& Audio() { return *audio_; }
+  std::unique_ptr<platform::TWaveOut> TakeAudio();
   // Called with every step of virtual time Run takes (after the clock moved), e.g. to drive a
   // sound thread's clock.
   void AddTimeListener(std::function<void(uint32_t ms)> listener) { timeListeners_.push_back(std::move(listener)); }
@@ -75,9 +75,9 @@ class THarness {
 
   // --- input (window coordinates; each runs one turn) ------------------------------------
   void MoveTo(int32_t x, int32_t y);
-  void Press(int32_t x, int32_t y, platform::HostButton button = platform::HostButton::Left);
-  void Release(int32_t x, int32_t y, platform::HostButton button = platform::HostButton::Left);
-  void Click(int32_t x, int32_t y, platform::HostButton button = platform::HostButton::Left);
+  void Press(int32_t x, int32_t y, platform::THostButton button = platform::THostButton::Left);
+  void Release(int32_t x, int32_t y, platform::THostButton button = platform::THostButton::Left);
+  void Click(int32_t x, int32_t y, platform::THostButton button = platform::THostButton::Left);
   void DoubleClick(int32_t x, int32_t y);
   void Wheel(int32_t delta, uint32_t shift = 0);
   // A key press; repeats > 0 adds that many auto-repeat presses before the release.
@@ -117,15 +117,15 @@ class THarness {
 
  private:
   [[noreturn]] static void FailNotFound(std::string_view path);
-  void Inject(platform::HostEvent e);
+  void Inject(platform::THostEvent e);
   uint32_t Now() { return clock_.GetTickCount(); }
 
   platform::TVirtualClock clock_;
   platform::TClockScope clockScope_;
-  platform::HeadlessHost host_;
+  platform::THeadlessHost host_;
   // Before the start-up: the alarm-tone player may play on it until the start-up frees it.
-  std::unique_ptr<platform::RecorderWaveOut> ownedAudio_;
-  platform::RecorderWaveOut* audio_ = nullptr;
+  std::unique_ptr<platform::TRecorderWaveOut> ownedAudio_;
+  platform::TRecorderWaveOut* audio_ = nullptr;
   std::unique_ptr<startup::TStartup> startup_;
   platform::TDesktop* desktop_ = nullptr;
   platform::TOwned<platform::TApplication> app_;

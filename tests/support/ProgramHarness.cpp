@@ -8,7 +8,7 @@
 
 namespace testsupport {
 
-using platform::RecorderWaveOut;
+using platform::TRecorderWaveOut;
 
 TProgramHarness* TProgramHarness::current_ = nullptr;
 

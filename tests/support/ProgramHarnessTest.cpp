@@ -9,7 +9,7 @@
 namespace testsupport {
 namespace {
 
-using Kind = platform::RecorderWaveOut::EventKind;
+using Kind = platform::TRecorderWaveOut::EventKind;
 
 TEST(ProgramHarness, AlarmTonesPlayOnTheRecorderAlongWithVirtualTime) {
   TProgramHarness h;

@@ -49,7 +49,7 @@ int64_t TVirtualBeeperClock::PlayEndMs() const {
   if (!recorder_.IsPlaying()) return -1;
   const auto events = recorder_.Events();
   for (auto it = events.rbegin(); it != events.rend(); ++it) {
-    if (it->kind == platform::RecorderWaveOut::EventKind::Play)
+    if (it->kind == platform::TRecorderWaveOut::EventKind::Play)
       return MsAt(it->sample + static_cast<uint64_t>(it->bytes) * it->loops);
   }
   return -1;

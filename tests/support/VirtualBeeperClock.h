@@ -16,7 +16,7 @@ namespace testsupport {
 
 class TVirtualBeeperClock final : public simdevice::TBeeperClock {
  public:
-  explicit TVirtualBeeperClock(platform::RecorderWaveOut& recorder) : recorder_(recorder) {}
+  explicit TVirtualBeeperClock(platform::TRecorderWaveOut& recorder) : recorder_(recorder) {}
 
   int64_t NowMs() const override { return now_.load(); }
   void WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, int64_t deadlineMs,
@@ -37,7 +37,7 @@ class TVirtualBeeperClock final : public simdevice::TBeeperClock {
   bool Idle() const;              // beeper mutex held
   int64_t PlayEndMs() const;      // -1 when nothing plays
 
-  platform::RecorderWaveOut& recorder_;
+  platform::TRecorderWaveOut& recorder_;
   std::atomic<int64_t> now_{0};
   std::atomic<std::mutex*> beeperMutex_{nullptr};
   std::atomic<bool> ended_{false};

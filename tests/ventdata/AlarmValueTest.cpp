@@ -157,12 +157,12 @@ class AlarmTones : public testing::VentDataTest {
     static testsupport::TVirtualBeeperClock* clock = nullptr;
     return clock;
   }
-  static platform::RecorderWaveOut*& Recorder() {
-    static platform::RecorderWaveOut* recorder = nullptr;
+  static platform::TRecorderWaveOut*& Recorder() {
+    static platform::TRecorderWaveOut* recorder = nullptr;
     return recorder;
   }
   static simdevice::TBeeperOutput VirtualOutput() {
-    auto recorder = std::make_unique<platform::RecorderWaveOut>();
+    auto recorder = std::make_unique<platform::TRecorderWaveOut>();
     auto clock = std::make_unique<testsupport::TVirtualBeeperClock>(*recorder);
     Recorder() = recorder.get();
     Clock() = clock.get();
@@ -181,7 +181,7 @@ class AlarmTones : public testing::VentDataTest {
   std::vector<size_t> PlayedSizes() {
     std::vector<size_t> sizes;
     for (const auto& e : Recorder()->Events())
-      if (e.kind == platform::RecorderWaveOut::EventKind::Play) sizes.push_back(e.bytes);
+      if (e.kind == platform::TRecorderWaveOut::EventKind::Play) sizes.push_back(e.bytes);
     return sizes;
   }
   platform::TOwned<TVentAlarmValue> alarm;

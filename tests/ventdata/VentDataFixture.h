@@ -51,7 +51,7 @@ class VentDataTest : public ::testing::Test {
   }
 
   static simdevice::TBeeperOutput RecorderOutput() {
-    return {std::make_unique<platform::RecorderWaveOut>(), nullptr};
+    return {std::make_unique<platform::TRecorderWaveOut>(), nullptr};
   }
 
  private:

@@ -9,7 +9,7 @@
 namespace formcheck {
 
 simdevice::TBeeperOutput QuietBeeper() {
-  return {std::make_unique<platform::RecorderWaveOut>(), nullptr};
+  return {std::make_unique<platform::TRecorderWaveOut>(), nullptr};
 }
 
 }  // namespace formcheck

@@ -14,9 +14,9 @@
 namespace simdevice {
 namespace {
 
-using platform::RecorderWaveOut;
+using platform::TRecorderWaveOut;
 using testsupport::TVirtualBeeperClock;
-using Kind = RecorderWaveOut::EventKind;
+using Kind = TRecorderWaveOut::EventKind;
 
 
 constexpr size_t kLowBytes = 53564, kMediumBytes = 57750, kHighBytes = 48033;
@@ -44,7 +44,7 @@ using testsupport::TForwardingWaveOut;
 class AlarmBeeperTest : public ::testing::Test {
  protected:
   void Start(TBeepSequences sequences = RenderBeepSequences(), const std::string& openFailure = "") {
-    recorder_ = std::make_unique<RecorderWaveOut>();
+    recorder_ = std::make_unique<TRecorderWaveOut>();
     rec_ = recorder_.get();
     if (!openFailure.empty()) rec_->SetOpenFailure(openFailure);
     auto clock = std::make_unique<TVirtualBeeperClock>(*rec_);
@@ -70,8 +70,8 @@ class AlarmBeeperTest : public ::testing::Test {
     return out;
   }
 
-  std::unique_ptr<RecorderWaveOut> recorder_;  // outlives the player
-  RecorderWaveOut* rec_ = nullptr;
+  std::unique_ptr<TRecorderWaveOut> recorder_;  // outlives the player
+  TRecorderWaveOut* rec_ = nullptr;
   TVirtualBeeperClock* clock_ = nullptr;
   std::unique_ptr<TAlarmBeeper> beeper_;
 };
@@ -99,7 +99,7 @@ void ExpectPlayed(const std::vector<uint8_t>& output, uint64_t from, const std::
   ASSERT_GE(output.size(), from + buffer.size() * loops);
   size_t mismatches = 0;
   for (size_t i = 0; i < buffer.size() * loops; ++i)
-    if (output[from + i] != platform::Playback::Scale(buffer[i % buffer.size()], volume)) ++mismatches;
+    if (output[from + i] != platform::TPlayback::Scale(buffer[i % buffer.size()], volume)) ++mismatches;
   EXPECT_EQ(mismatches, 0u) << "from sample " << from;
 }
 
@@ -202,7 +202,7 @@ TEST_F(AlarmBeeperTest, VolumeActsAtOnceWithoutRestart) {
   const auto& high = beeper_->Thread().Sequence(kBeepHigh).Buffer;
   for (uint64_t i = 0; i < 2 * kHighBytes; ++i) {
     const uint16_t v = i < vol.sample ? 32768 : 65535;
-    ASSERT_EQ(output[i], platform::Playback::Scale(high[i % high.size()], v)) << i;
+    ASSERT_EQ(output[i], platform::TPlayback::Scale(high[i % high.size()], v)) << i;
   }
 }
 
@@ -295,8 +295,8 @@ TEST_F(AlarmBeeperTest, SequenceThatFailedToRenderIsSkipped) {
 // Posts from the user-interface thread while the tone thread runs on the real clock: the
 // last state always reaches the thread.
 TEST(AlarmBeeperRealClock, NoCommandIsLost) {
-  auto recorder = std::make_unique<RecorderWaveOut>();
-  RecorderWaveOut* rec = recorder.get();
+  auto recorder = std::make_unique<TRecorderWaveOut>();
+  TRecorderWaveOut* rec = recorder.get();
   TAlarmBeeper beeper(std::move(recorder), CreateSteadyBeeperClock());
   for (int i = 0; i < 2000; ++i) {
     beeper.SetAlarmLevel(1, i % 2 == 0);

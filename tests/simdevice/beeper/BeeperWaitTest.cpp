@@ -12,8 +12,8 @@
 namespace simdevice {
 namespace {
 
-using platform::RecorderWaveOut;
-using Kind = RecorderWaveOut::EventKind;
+using platform::TRecorderWaveOut;
+using Kind = TRecorderWaveOut::EventKind;
 
 class TGateClock final : public TBeeperClock {
  public:
@@ -78,7 +78,7 @@ class TGateClock final : public TBeeperClock {
   int dueTimeouts_ = 0;
 };
 
-size_t PlayCount(const RecorderWaveOut& rec) {
+size_t PlayCount(const TRecorderWaveOut& rec) {
   size_t n = 0;
   for (const auto& e : rec.Events()) n += e.kind == Kind::Play;
   return n;
@@ -87,8 +87,8 @@ size_t PlayCount(const RecorderWaveOut& rec) {
 // The silence key pressed in the very millisecond the warning is due again: the thread waits
 // quietly for the silence to end instead of timing out over and over.
 TEST(BeeperWait, SilenceAtTheDueRepeatLeavesTheThreadAsleep) {
-  auto recorder = std::make_unique<RecorderWaveOut>();
-  RecorderWaveOut& rec = *recorder;
+  auto recorder = std::make_unique<TRecorderWaveOut>();
+  TRecorderWaveOut& rec = *recorder;
   auto clock = std::make_unique<TGateClock>();
   TGateClock& gate = *clock;
   TAlarmBeeper beeper(std::move(recorder), std::move(clock));
