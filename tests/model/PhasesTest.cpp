@@ -63,10 +63,10 @@ TEST_F(Phases, ARampThatStartsAboveItsTargetFallsToItAndStaysThere) {
   // lower one (PLow 34 mbar, PHigh 10 mbar, 6 s).
   struct Case {
     int32_t mode;
-    uint8_t phase;
+    TBreathPhase phase;
     float target;
   };
-  for (const Case c : {Case{3, 4, 150}, Case{5, 5, 100}}) {
+  for (const Case c : {Case{3, bpPressureSupport, 150}, Case{5, bpPressureInsp, 100}}) {
     SCOPED_TRACE(c.mode);
     TearDown();
     SetUp();
@@ -74,12 +74,12 @@ TEST_F(Phases, ARampThatStartsAboveItsTargetFallsToItAndStaysThere) {
     Set({{VS_VENTMODE, c.mode}, {VS_PEEP, 5}, {VS_PASB, 10}, {VS_TASB, 20}, {VS_PLow, 34},
          {VS_PHigh, 10}, {VS_THigh, 600}, {VS_TLow, 200}});
     Ventilate();
-    if (c.phase == 4) {
+    if (c.phase == bpPressureSupport) {
       RunSeconds(3);
       model->Paw = 400;
-      model->SetPhase(4);
+      model->SetPhase(bpPressureSupport);
     } else {
-      ASSERT_TRUE(StepUntil([&] { return model->Phase == 5; }));
+      ASSERT_TRUE(StepUntil([&] { return model->Phase == bpPressureInsp; }));
     }
     ASSERT_GT(model->PRampStart, c.target + 100);
     float lowest = model->PRampStart;
