@@ -39,13 +39,13 @@ class TScriptRunner {
   void FollowTime();
   bool Fail(int lineNumber, std::string_view message, std::string_view what);
 
-  model::TVentModel& Model;
-  std::ostream& Out;
-  std::ostream& Err;
-  model::TVentModelValueLink CycleLink;
-  int64_t Breaths = 0;
-  int64_t Efforts = 0;
+  model::TVentModel& model_;
+  std::ostream& out_;
+  std::ostream& err_;
+  model::TVentModelValueLink cycleLink_;
+  int64_t breaths_ = 0;
+  int64_t efforts_ = 0;
   // Simulated time in ms, from the model's clock as the runner found it, in 64 bits.
-  int64_t Time = 0;
-  uint32_t LastSimTime = 0;
+  int64_t time_ = 0;
+  uint32_t lastSimTime_ = 0;
 };
