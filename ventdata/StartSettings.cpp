@@ -87,7 +87,7 @@ TStartAlarmLimits StartAlarmLimits(int32_t vt, int32_t rate, int32_t vtHiPercent
       l.mvHi = l.mvLo + 1;
     } else {
       l.mvHi = ranges.mvHi.max;
-      l.mvLo = l.mvHi - 1;
+      l.mvLo = platform::SaturatedSub(l.mvHi, 1);
     }
   }
   return l;

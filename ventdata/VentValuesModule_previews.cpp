@@ -29,19 +29,21 @@ using values::veVisible;
 void TdmVentValues::VS_PASBChange(TValue*, TValueEvents events) {
   if (events.Has(veValue)) UpdateModeName();
   if (events.Has(veText))
-    vsh_PAsb_Abs->SetAsInteger(VS_PASB->GetEditValue() + VS_PEEP->AsInteger());
+    vsh_PAsb_Abs->SetAsInteger(
+        platform::SaturatedAdd(VS_PASB->GetEditValue(), VS_PEEP->AsInteger()));
 }
 
 void TdmVentValues::VS_PEEPChange(TValue*, TValueEvents events) {
   if (!events.Has(veText)) return;
   const int32_t peep = VS_PEEP->GetEditValue();
-  vsh_IntPEEP_Abs->SetAsInteger(peep + VS_IntPEEPDelta->AsInteger());
-  vsh_PAsb_Abs->SetAsInteger(peep + VS_PASB->AsInteger());
+  vsh_IntPEEP_Abs->SetAsInteger(platform::SaturatedAdd(peep, VS_IntPEEPDelta->AsInteger()));
+  vsh_PAsb_Abs->SetAsInteger(platform::SaturatedAdd(peep, VS_PASB->AsInteger()));
 }
 
 void TdmVentValues::VS_IntPEEPDeltaChange(TValue*, TValueEvents events) {
   if (events.Has(veText))
-    vsh_IntPEEP_Abs->SetAsInteger(VS_IntPEEPDelta->GetEditValue() + VS_PEEP->AsInteger());
+    vsh_IntPEEP_Abs->SetAsInteger(
+        platform::SaturatedAdd(VS_IntPEEPDelta->GetEditValue(), VS_PEEP->AsInteger()));
 }
 
 void TdmVentValues::VS_VolAssistChange(TValue*, TValueEvents events) {

@@ -6,6 +6,7 @@
 
 #include "model/VentModel.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/ScopeGuard.h"
 #include "values/IntFormats.h"
 #include "ventdata/StartSettings.h"
@@ -113,7 +114,8 @@ void TdmVentValues::TransferStartValues() {
   Transfer(*VS_IntPEEPDelta, 5, false);                                    // 13
   copy(*VS_PASB, *strt_dPasb);                                             // 14
   copy(*VS_PHigh, *strt_Pinsp);                                            // 15
-  Transfer(*VS_PApnoea, strt_Pinsp->AsInteger() - strt_PEEP->AsInteger(), true);  // 16
+  const int32_t pApnoea = platform::SaturatedSub(strt_Pinsp->AsInteger(), strt_PEEP->AsInteger());
+  Transfer(*VS_PApnoea, pApnoea, true);                                    // 16
   copy(*VS_PLow, *strt_PEEP);                                              // 17
   copy(*VS_PInsp, *strt_Pinsp);                                            // 18
   copy(*VS_TriggerFlow, *strt_Trigger);                                    // 19
@@ -269,7 +271,8 @@ void TdmVentValues::strt_IzuEChange(TValue*, TValueEvents events) {
 
 void TdmVentValues::strt_PEEPChange(TValue*, TValueEvents events) {
   if (events.Has(veValue))
-    strt_Pasb->SetAsInteger(strt_PEEP->AsInteger() + strt_dPasb->AsInteger());
+    strt_Pasb->SetAsInteger(
+        platform::SaturatedAdd(strt_PEEP->AsInteger(), strt_dPasb->AsInteger()));
 }
 
 void TdmVentValues::strt_PatientNewCaseChange(TValue*, TValueEvents events) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -810,6 +811,62 @@ TEST_F(DmModule, PreviewsShowWhatTheDialledValueWouldGive) {
   d.VS_VolAssist->SetEditValue(150);
   EXPECT_EQ(d.vsh_ComplianceAssist->GetText(), "66.7");
   d.VS_VolAssist->CancelViaStack();
+}
+
+// A description (a language module's too) may give a value any range up to the ends of the
+// 32-bit integers; a handler that adds or subtracts two of them saturates instead of
+// overflowing. Each case writes its values in an order that overflows only in its own handler.
+TEST_F(DmModule, SumsOfValuesAtTheEndsOfTheRangeSaturate) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  using TPick = values::TValue* (*)(TdmVentValues&);
+  struct Write {
+    TPick value;
+    int32_t number;
+  };
+  struct Case {
+    const char* sum;
+    std::vector<Write> writes;
+    TPick result;
+    int32_t expected;
+  };
+  const TPick strtPEEP = [](TdmVentValues& d) -> TValue* { return d.strt_PEEP; };
+  const TPick strtDPasb = [](TdmVentValues& d) -> TValue* { return d.strt_dPasb; };
+  const TPick strtPasb = [](TdmVentValues& d) -> TValue* { return d.strt_Pasb; };
+  const TPick peep = [](TdmVentValues& d) -> TValue* { return d.VS_PEEP; };
+  const TPick pasb = [](TdmVentValues& d) -> TValue* { return d.VS_PASB; };
+  const TPick delta = [](TdmVentValues& d) -> TValue* { return d.VS_IntPEEPDelta; };
+  const TPick pasbAbs = [](TdmVentValues& d) -> TValue* { return d.vsh_PAsb_Abs; };
+  const TPick intPEEPAbs = [](TdmVentValues& d) -> TValue* { return d.vsh_IntPEEP_Abs; };
+  const Case cases[] = {
+      {"strt_PEEP + strt_dPasb", {{strtPEEP, kMax}, {strtDPasb, 1}}, strtPasb, kMax},
+      {"strt_PEEP + strt_dPasb, below", {{strtPEEP, kMin}, {strtDPasb, -1}}, strtPasb, kMin},
+      {"VS_PASB + VS_PEEP", {{delta, 0}, {pasb, 0}, {peep, kMax}, {pasb, 1}}, pasbAbs, kMax},
+      {"VS_PEEP + VS_IntPEEPDelta", {{pasb, 0}, {peep, 0}, {delta, kMax}, {peep, 1}}, intPEEPAbs, kMax},
+      {"VS_PEEP + VS_PASB", {{delta, 0}, {peep, 0}, {pasb, kMin}, {peep, -1}}, pasbAbs, kMin},
+      {"VS_IntPEEPDelta + VS_PEEP", {{pasb, 0}, {delta, 0}, {peep, kMin}, {delta, -1}}, intPEEPAbs, kMin},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sum);
+    TearDown();
+    SetUp();
+    TdmVentValues& d = dm();
+    for (TPick pick : {strtPEEP, strtDPasb, strtPasb, peep, pasb, delta, pasbAbs, intPEEPAbs})
+      pick(d)->SetRange(kMin, kMax);
+    for (const Write& w : c.writes) w.value(d)->SetAsInteger(w.number);
+    EXPECT_EQ(c.result(d)->AsInteger(), c.expected);
+  }
+}
+
+// The start settings hand the pressure above PEEP to the apnoea pressure, saturated and then
+// kept in its range.
+TEST_F(DmModule, TheStartApnoeaPressureSaturatesAtTheEndOfTheRange) {
+  TdmVentValues& d = dm();
+  d.strt_Pinsp->SetRange(std::numeric_limits<int32_t>::min(), 80);
+  d.strt_Pinsp->SetAsInteger(std::numeric_limits<int32_t>::min());
+  d.strt_PEEP->SetAsInteger(1);
+  d.ApplyStartSettings();
+  EXPECT_EQ(d.VS_PApnoea->AsInteger(), d.VS_PApnoea->GetIntMin());
 }
 
 TEST_F(DmModule, IToEFollowsOnlyTheVisibleTimingValues) {
