@@ -38,10 +38,10 @@ TEST_F(SdlHostXvfb, PresentedFrameReachesTheScreen) {
   uint32_t inside = 0, marked = 0;
   bool seen = false;
   for (int attempt = 0; attempt < 100 && !seen; ++attempt) {
-    HostEvent e;
+    THostEvent e;
     while (host->PollEvent(e)) {
     }
-    host->Present(frame.data(), w, h, w, HostPixelFormat::XBGR);
+    host->Present(frame.data(), w, h, w, THostPixelFormat::XBGR);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     seen = ReadXwdPixel(server.FrameFile(), 100 + 30, 200 + 30, inside) &&
            ReadXwdPixel(server.FrameFile(), 100 + 10, 200 + 5, marked) && inside == 0x0000FF && marked == 0xFF0000;
@@ -65,7 +65,7 @@ TEST_F(SdlHostXvfb, PresentedPartsReachTheScreenAndTheRestStays) {
   auto settled = [&](int x, int y, uint32_t want) {
     uint32_t got = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-      HostEvent e;
+      THostEvent e;
       while (host->PollEvent(e)) {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -73,12 +73,12 @@ TEST_F(SdlHostXvfb, PresentedPartsReachTheScreenAndTheRestStays) {
     }
     return false;
   };
-  host->Present(frame.data(), w, h, w, HostPixelFormat::XBGR);
+  host->Present(frame.data(), w, h, w, THostPixelFormat::XBGR);
   ASSERT_TRUE(settled(30, 30, 0x0000FF));
   // The whole frame turns red, but only a 4 x 4 part at (8, 8) is presented.
   std::fill(frame.begin(), frame.end(), 0x000000FF);
-  const HostRect part{8, 8, 4, 4};
-  host->PresentRects(frame.data(), w, h, w, HostPixelFormat::XBGR, std::span<const HostRect>(&part, 1));
+  const THostRect part{8, 8, 4, 4};
+  host->PresentRects(frame.data(), w, h, w, THostPixelFormat::XBGR, std::span<const THostRect>(&part, 1));
   EXPECT_TRUE(settled(9, 9, 0xFF0000)) << "the presented part";
   uint32_t rest = 0;
   ASSERT_TRUE(ReadXwdPixel(server.FrameFile(), 100 + 30, 200 + 30, rest));

@@ -113,7 +113,7 @@ TEST_F(Painting, RepaintOutsideAPaintPaintsAtOnceAndPresentsAtTheEndOfTheTurn) {
 TEST_F(Painting, OnlyThePaintedPartsArePresented) {
   auto presented = [&] {
     TRect all;
-    for (const HostRect& r : h.Host().LastPresentedRects()) all = Union(all, Bounds(r.x, r.y, r.width, r.height));
+    for (const THostRect& r : h.Host().LastPresentedRects()) all = Union(all, Bounds(r.x, r.y, r.width, r.height));
     return all;
   };
   x->fill = clGreen;
@@ -136,8 +136,8 @@ TEST_F(Painting, OnlyThePaintedPartsArePresented) {
   const int n = h.Host().PresentCount();
   h.Turn();
   EXPECT_EQ(h.Host().PresentCount(), n);
-  HostEvent expose;
-  expose.type = HostEvent::Type::Expose;
+  THostEvent expose;
+  expose.type = THostEvent::Type::Expose;
   h.Host().Inject(expose);
   h.Turn();
   EXPECT_EQ(h.Host().PresentCount(), n + 1);
