@@ -4,8 +4,9 @@
 
 #include "frontpanel/Q7ValuesModule.h"
 #include "model/VentModel.h"
+#include "platform/core/ScopeGuard.h"
 #include "model/VentModelValue.h"
-#include "simdevice/AlarmBeeper.h"
+#include "simdevice/beeper/AlarmBeeper.h"
 #include "values/ValueStack.h"
 #include "ventdata/VentLogger.h"
 
@@ -41,7 +42,7 @@ class TStages {
 
 }  // namespace
 
-TDeviceStates::TDeviceStates(TVentModel& model, TDeviceFront& front, const TStatusValues& values)
+TDeviceStates::TDeviceStates(model::TVentModel& model, TDeviceFront& front, const TStatusValues& values)
     : model_(model), front_(front), v_(values) {}
 
 void TDeviceStates::SetState(TDeviceState newState) {
@@ -54,9 +55,9 @@ void TDeviceStates::SetState(TDeviceState newState) {
     model_.Warnings->SetValue(0);
   }
   StateChanged(oldState);
-  model_.SetFlag(VF_STANDBY, state_ != dsVentilation);
+  model_.SetFlag(model::VF_STANDBY, state_ != dsVentilation);
   model_.Warnings->SetBits(ventdata::kStandbyWarningMask, state_ == dsStandby);
-  if (state_ == dsVentilation) model_.Flags[VF_TRIGGER_CURVE_HOME]->Pulse(1);
+  if (state_ == dsVentilation) model_.Flags[model::VF_TRIGGER_CURVE_HOME]->Pulse(1);
 }
 
 void TDeviceStates::StateChanged(TDeviceState oldState) {
@@ -84,7 +85,7 @@ void TDeviceStates::StateChanged(TDeviceState oldState) {
       EndApnoeaVentilation();
       v_.st_Menu.SetAsInteger(-1);
       for (THardKeyId key : AllHardKeys()) front_.SetKeyLedState(key, 0);
-      model_.SetFlag(VF_CURVESTOP, false);
+      model_.SetFlag(model::VF_CURVESTOP, false);
       front_.ResetAlarmLamps();
       // A self test cut short must not light the lamp test of a switched-off device later.
       bootCount_ = 0;
@@ -117,7 +118,7 @@ void TDeviceStates::StateChanged(TDeviceState oldState) {
       SnapshotSettings();
       if (ventdata::VentLogger) ventdata::VentLogger->SetEnabled(true);
       LogPower();
-      model_.Flags[VF_TRIGGER_CURVE_HOME]->Pulse(-1);
+      model_.Flags[model::VF_TRIGGER_CURVE_HOME]->Pulse(-1);
       break;
     default:
       break;
@@ -146,13 +147,7 @@ void TDeviceStates::Tick() {
     if (editTimeout_ <= 0) return;
     if (--editTimeout_ > 0) return;
     timingOut_ = true;
-    try {
-      values::ValueStack().CancelFrom(0, false);
-    } catch (...) {
-      timingOut_ = false;
-      throw;
-    }
-    timingOut_ = false;
+    platform::WithEnd([] { values::ValueStack().CancelFrom(0, false); }, [this] { timingOut_ = false; });
     if (state_ == dsStart) SetState(dsVentilation);
   });
   stages.Finish(tickFailing_);
@@ -174,7 +169,7 @@ void TDeviceStates::SetSilenced(bool on) {
   front_.SetKeyLedFlag(THardKeyId::Silence, ledOn, on);
 }
 
-void TDeviceStates::SetLoopsReference(int32_t value) { model_.Flags[VF_LOOPSREF]->SetValue(value); }
+void TDeviceStates::SetLoopsReference(int32_t value) { model_.Flags[model::VF_LOOPSREF]->SetValue(value); }
 
 void TDeviceStates::EndApnoeaVentilation() {
   if (model_.IsApnoeaVentActive()) model_.SetApnoeaVent(false);

@@ -21,7 +21,9 @@
 #include "frontpanel/StatusValues.h"
 #include "values/ValueEvents.h"
 
+namespace model {
 class TVentModel;
+}  // namespace model
 
 namespace values {
 class TValue;
@@ -36,7 +38,7 @@ class TDeviceStates {
   static constexpr int32_t kEditTimeoutTicks = 272;
   static constexpr int32_t kSilenceSeconds = 120;
 
-  TDeviceStates(TVentModel& model, TDeviceFront& front, const TStatusValues& values);
+  TDeviceStates(model::TVentModel& model, TDeviceFront& front, const TStatusValues& values);
   TDeviceStates(const TDeviceStates&) = delete;
   TDeviceStates& operator=(const TDeviceStates&) = delete;
 
@@ -88,7 +90,7 @@ class TDeviceStates {
   void LogPower();
   void SnapshotSettings();
 
-  TVentModel& model_;
+  model::TVentModel& model_;
   TDeviceFront& front_;
   TStatusValues v_;
   TDeviceState state_ = dsOff;

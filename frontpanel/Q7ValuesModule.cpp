@@ -20,7 +20,8 @@ void TdmQ7Values::BeforeDestruction() {
   ventdata::TdmVentValues::BeforeDestruction();
 }
 
-void RegisterQ7ValuesModule() {
+void RegisterQ7ValuesModuleClasses() {
+  ventdata::RegisterVentDataModuleClasses();
   platform::RegisterClass<TdmQ7Values, ventdata::TdmVentValues>("TdmQ7Values");
 }
 

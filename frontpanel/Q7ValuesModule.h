@@ -22,6 +22,6 @@ class TdmQ7Values : public ventdata::TdmVentValues {
 extern TdmQ7Values* dmQ7Values;
 
 // Registers TdmQ7Values with its handlers (after the base module's registration).
-void RegisterQ7ValuesModule();
+void RegisterQ7ValuesModuleClasses();
 
 }  // namespace frontpanel

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "model/VentModelValueLink.h"
-#include "simdevice/AlarmBeeper.h"
+#include "simdevice/beeper/AlarmBeeper.h"
 #include "tests/frontpanel/StatesFixture.h"
 
 namespace frontpanel {
@@ -90,7 +90,7 @@ TEST_F(StatesTest, StandbySetsItsWarningAndLeavingItLogsStandbyTerminated) {
   states->StandbyClick();
   EXPECT_EQ(states->State(), dsStandby);
   EXPECT_EQ(Warnings() & kStandbyBit, kStandbyBit);
-  EXPECT_EQ(VentModel->GetFlag(VF_STANDBY), true);
+  EXPECT_EQ(model::VentModel->GetFlag(model::VF_STANDBY), true);
   EXPECT_EQ(st_Menu->AsInteger(), 8);
   EXPECT_EQ(front.page, 1);
   EXPECT_TRUE(front.standbyLook);
@@ -110,31 +110,31 @@ TEST_F(StatesTest, StandbySetsItsWarningAndLeavingItLogsStandbyTerminated) {
 TEST_F(StatesTest, EnteringVentilationPulsesTheCurveHomeWithMinusOneThenOne) {
   ToStart();
   std::vector<int32_t> pulses;
-  TVentModelValueLink link([&](TVentModelValueLink&, int32_t v) { pulses.push_back(v); });
-  link.SetValue(VentModel->Flags[VF_TRIGGER_CURVE_HOME].get());
+  model::TVentModelValueLink link([&](model::TVentModelValueLink&, int32_t v) { pulses.push_back(v); });
+  link.SetValue(model::VentModel->Flags[model::VF_TRIGGER_CURVE_HOME].get());
   states->KnobEvent(0);
   // The frame's -1 inside the set-up, the model's own 1 as it leaves standby, the frame's 1.
   EXPECT_EQ(pulses, (std::vector<int32_t>{-1, 0, 1, 0, 1, 0}));
-  EXPECT_FALSE(VentModel->GetFlag(VF_STANDBY));
+  EXPECT_FALSE(model::VentModel->GetFlag(model::VF_STANDBY));
 }
 
 TEST_F(StatesTest, MessageSetsAreClearedBeforeTheStateIsSetUpAndStandbyComesAfter) {
   ToVentilation();
-  VentModel->Warnings->SetValue(0x10000);
-  VentModel->Cautions->SetValue(0x4);
-  VentModel->Advisories->SetValue(0x1);
+  model::VentModel->Warnings->SetValue(0x10000);
+  model::VentModel->Cautions->SetValue(0x4);
+  model::VentModel->Advisories->SetValue(0x1);
   uint32_t seenWarnings = 99;
   bool seenStandby = false;
   front.onStateLook = [&] {
     seenWarnings = Warnings();
-    seenStandby = VentModel->GetFlag(VF_STANDBY);
+    seenStandby = model::VentModel->GetFlag(model::VF_STANDBY);
   };
   states->SetState(dsOff);
   EXPECT_EQ(seenWarnings, 0u);
   EXPECT_FALSE(seenStandby) << "the standby switch follows the set-up";
-  EXPECT_TRUE(VentModel->GetFlag(VF_STANDBY));
-  EXPECT_EQ(VentModel->Cautions->Value, 0);
-  EXPECT_EQ(VentModel->Advisories->Value, 0);
+  EXPECT_TRUE(model::VentModel->GetFlag(model::VF_STANDBY));
+  EXPECT_EQ(model::VentModel->Cautions->Value, 0);
+  EXPECT_EQ(model::VentModel->Advisories->Value, 0);
   // Standby adds its own warning after the set-up.
   states->SetState(dsSelfTest);
   Ticks(131);
@@ -336,13 +336,13 @@ TEST_F(StatesTest, ThePatientKeyOpensTheStartAgainInTheStartState) {
 TEST_F(StatesTest, ResetEndsApnoeaVentilationAndClearsTheLatchedWarning) {
   LoadModule();
   ToVentilation();
-  VentModel->SetApnoeaVent(true);
-  ASSERT_TRUE(VentModel->IsApnoeaVentActive());
-  VentModel->Warnings->SetValue(0x2000);  // "MV low"
-  VentModel->Warnings->SetValue(0);
+  model::VentModel->SetApnoeaVent(true);
+  ASSERT_TRUE(model::VentModel->IsApnoeaVentActive());
+  model::VentModel->Warnings->SetValue(0x2000);  // "MV low"
+  model::VentModel->Warnings->SetValue(0);
   ASSERT_EQ(st_Alarm->LatchedWarning(), 45);
   states->ResetCheckClick();
-  EXPECT_FALSE(VentModel->IsApnoeaVentActive());
+  EXPECT_FALSE(model::VentModel->IsApnoeaVentActive());
   EXPECT_EQ(st_Alarm->LatchedWarning(), -1);
 }
 
@@ -352,7 +352,7 @@ TEST_F(StatesTest, TheHoldKeysHoldTheBreath) {
   const std::pair<int32_t, int8_t> rows[] = {{1, 1}, {0, 0}, {-1, -1}, {0, 0}};
   for (auto [key, hold] : rows) {
     st_ManHold->SetAsInteger(key);
-    EXPECT_EQ(VentModel->HoldState, hold) << key;
+    EXPECT_EQ(model::VentModel->HoldState, hold) << key;
   }
 }
 
@@ -372,7 +372,7 @@ TEST_F(StatesTest, WithoutADataModuleTheDeviceStillRuns) {
   ToVentilation();
   EXPECT_EQ(LastLogText(), "Power on");
   Ticks(100);
-  EXPECT_GT(VentModel->SimTime, 0u);
+  EXPECT_GT(model::VentModel->SimTime, 0u);
 }
 
 TEST_F(StatesTest, NoTickRunsOnceTheDataModuleIsGone) {
@@ -380,19 +380,19 @@ TEST_F(StatesTest, NoTickRunsOnceTheDataModuleIsGone) {
   ToVentilation();
   module.reset();
   EXPECT_EQ(dmQ7Values, nullptr);
-  const auto simTime = VentModel->SimTime;
+  const auto simTime = model::VentModel->SimTime;
   const int ticks = front.ticks;
   Ticks(20);
-  EXPECT_EQ(VentModel->SimTime, simTime);
+  EXPECT_EQ(model::VentModel->SimTime, simTime);
   EXPECT_EQ(front.ticks, ticks);
 }
 
 TEST_F(StatesTest, AFailingTickStageLeavesTheOthersRunning) {
   ToStart();
   front.onTick = [] { throw std::runtime_error("lamp broken"); };
-  const auto simTime = VentModel->SimTime;
+  const auto simTime = model::VentModel->SimTime;
   EXPECT_THROW(states->Tick(), std::runtime_error);
-  EXPECT_GT(VentModel->SimTime, simTime);
+  EXPECT_GT(model::VentModel->SimTime, simTime);
   EXPECT_EQ(states->EditTimeout(), 271) << "the countdown went on";
   // The same failure again and again is told once; after a good tick a new one is told.
   EXPECT_NO_THROW(Ticks(5));

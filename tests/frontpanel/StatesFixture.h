@@ -2,15 +2,14 @@
 // The device states and the status bar on their own: the real model, values, logbook and
 // alarm-tone player (on the harness's recorder, in virtual time), the frame's status values
 // made as the frame's description makes them, and a front that records what it was told.
-// The device's data module is loaded from its description when a test asks for it.
+// The device's data module is loaded from its description when a test asks for it; the
+// process-wide objects come from the program harness's start-up.
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,14 +19,8 @@
 #include "frontpanel/StatusBar.h"
 #include "model/VentModel.h"
 #include "platform/core/Component.h"
-#include "platform/forms/FormReader.h"
-#include "platform/ui/Registration.h"
-#include "platform/ui/RootReader.h"
 #include "tests/support/ProgramHarness.h"
-#include "values/Registration.h"
 #include "values/ValueStack.h"
-#include "ventdata/Registration.h"
-#include "ventdata/VentDataObjects.h"
 #include "ventdata/VentLogger.h"
 
 namespace frontpanel::testing {
@@ -94,47 +87,26 @@ class TRecordingFront : public TDeviceFront {
   }
 };
 
-inline std::string ReadFormFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class StatesTest : public ::testing::Test {
  protected:
+  // The program harness has made the process-wide objects (through the start-up routine).
   void SetUp() override {
-    platform::RegisterUiClasses();
-    values::RegisterComponents();
-    ventdata::RegisterComponents();
-    ventdata::RegisterVentValuesModule();
-    RegisterQ7ValuesModule();
-    values::CreateValueStack();
-    ventdata::CreateVentDataObjects();
     owner = platform::CreateUnowned<platform::TComponent>();
     MakeValues();
-    states = std::make_unique<TDeviceStates>(*VentModel, front, *statusValues);
+    states = std::make_unique<TDeviceStates>(*model::VentModel, front, *statusValues);
     status = std::make_unique<TStatusBar>(front, *statusValues);
     Bind();
   }
   void TearDown() override {
     values::ValueStack().OnChange = nullptr;
     module.reset();
-    platform::SetRootReader(nullptr);
     status.reset();
     states.reset();
     owner.reset();
-    ventdata::FreeVentDataObjects();
-    values::FreeValueStack();
   }
 
-  // The device's data module read from the base description and the device's changes.
+  // The device's data module, read from the program's descriptions.
   TdmQ7Values& LoadModule() {
-    static const std::string base = ReadFormFile(KAVEO_FORMS_DIR "/dmVentValues.txt");
-    platform::SetRootReader([](platform::TComponent& root) {
-      std::vector<platform::TFormSource> levels{{"TdmVentValues", base}};
-      platform::ReadComponentTexts(root, levels);
-    });
     module = platform::CreateUnowned<TdmQ7Values>();
     return *module;
   }
@@ -156,7 +128,7 @@ class StatesTest : public ::testing::Test {
   }
   // A hard key press cancels the open edits first.
   void HardKeyPress() { values::ValueStack().CancelFrom(0, false); }
-  uint32_t Warnings() const { return static_cast<uint32_t>(VentModel->Warnings->Value); }
+  uint32_t Warnings() const { return static_cast<uint32_t>(model::VentModel->Warnings->Value); }
 
   ventdata::TVentLogger& Log() { return *ventdata::VentLogger; }
   std::string LastLogText() { return Log().GetEventText(Log().GetEventCount() - 1); }

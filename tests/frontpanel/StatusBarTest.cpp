@@ -75,7 +75,7 @@ TEST(StatusBarRules, ThePatientSymbolFollowsTriggerCategoryAndNIV) {
 
 class StatusBarTest : public StatesTest {
  protected:
-  void SetWarnings(uint32_t w) { VentModel->Warnings->SetValue(static_cast<int32_t>(w)); }
+  void SetWarnings(uint32_t w) { model::VentModel->Warnings->SetValue(static_cast<int32_t>(w)); }
 };
 
 TEST_F(StatusBarTest, AWarningShowsItsAdviceWhileInfoIsOn) {
@@ -118,10 +118,10 @@ TEST_F(StatusBarTest, EveryAlarmButTheNebulizerIsLogged) {
   LoadModule();
   ToVentilation();
   const int n = Log().GetEventCount();
-  VentModel->Advisories->SetValue(0x1);  // "Nebulizer on", index 0
+  model::VentModel->Advisories->SetValue(0x1);  // "Nebulizer on", index 0
   EXPECT_EQ(Log().GetEventCount(), n);
-  VentModel->Advisories->SetValue(0);
-  VentModel->Cautions->SetValue(0x4);  // "Apnoea ventilation"
+  model::VentModel->Advisories->SetValue(0);
+  model::VentModel->Cautions->SetValue(0x4);  // "Apnoea ventilation"
   EXPECT_EQ(Log().GetEventCount(), n + 1);
   EXPECT_EQ(LastLogText(), "Apnoea ventilation");
   SetWarnings(0x2000);
@@ -158,7 +158,7 @@ TEST_F(StatusBarTest, NIVTurnsTheBarAndTheAlarmFieldGreenAndTheSymbolsBlack) {
   EXPECT_EQ(front.nivLook, NIVLook(true));
   EXPECT_EQ(front.alarmLook, (TStatusLook{6, 6}));
   EXPECT_EQ(front.triggerSymbol, 31);
-  VentModel->Cautions->SetValue(0x4);
+  model::VentModel->Cautions->SetValue(0x4);
   EXPECT_EQ(front.alarmLook, (TStatusLook{8, 6}));
   SetWarnings(0x2000);
   EXPECT_EQ(front.alarmLook, (TStatusLook{9, 16}));
