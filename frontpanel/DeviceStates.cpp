@@ -20,7 +20,7 @@ constexpr int32_t kLogStandbyEnded = 2;
 
 // Runs the stages of one tick so that a failing stage does not stop the others; the first
 // failure is passed on when all have run, unless the tick before failed too.
-class TStages {
+class Stages {
  public:
   template <class Stage>
   void Run(Stage&& stage) {
@@ -131,7 +131,7 @@ void TDeviceStates::Tick() {
     valuesSeen_ = true;
   else if (valuesSeen_)
     return;
-  TStages stages;
+  Stages stages;
   stages.Run([&] { model_.Run(); });
   stages.Run([&] { front_.TickAnimated(); });
   stages.Run([&] {

@@ -28,12 +28,12 @@ namespace frontpanel::testing {
 // What the front was told last.
 class TRecordingFront : public TDeviceFront {
  public:
-  struct TKey {
+  struct KeyState {
     bool enabled = true;
     uint8_t led = 0;
     int32_t controlValue = 0;
   };
-  std::array<TKey, kHardKeyCount> keys;
+  std::array<KeyState, kHardKeyCount> keys;
   bool lampsEnabled = false;
   bool lampsTest = false;
   int lampResets = 0;
@@ -52,7 +52,7 @@ class TRecordingFront : public TDeviceFront {
   std::function<void()> onStateLook;
   std::function<void()> onTick;
 
-  TKey& Key(THardKeyId k) { return keys[static_cast<size_t>(k)]; }
+  KeyState& Key(THardKeyId k) { return keys[static_cast<size_t>(k)]; }
 
   void SetKeyEnabled(THardKeyId key, bool enabled) override { Key(key).enabled = enabled; }
   void SetKeyLedState(THardKeyId key, uint8_t state) override { Key(key).led = state; }
