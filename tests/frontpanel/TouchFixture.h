@@ -63,16 +63,17 @@ class TFrameDouble {
 inline std::string OnPages(std::initializer_list<int32_t> pages) { return "      Pages.Items = " + Items(pages) + "\n"; }
 
 // A form with Values (component text at the form's level, read before the screen), a screen
-// of six pages P0..P5 at (0, 0) holding Controls, then the loaded-notifier "Notifier" that the
-// value set "Values" names.
+// of Pages pages P0, P1, .. at (0, 0) holding Controls, then the loaded-notifier "Notifier"
+// that the value set "Values" names.
 inline std::string TouchForm(const std::string& values, const std::string& controls, int width = 512,
-                             int height = 384, const std::string& tables = DeviceTables()) {
+                             int height = 384, const std::string& tables = DeviceTables(), int pages = 6) {
   std::string s = FormHead(width, height) + "  Font.Name = '" + kTestFontName + "'\n  Font.Height = -13\n";
   s += values;
   s += "  object Screen: TSimPageManager\n    Left = 0\n    Top = 0\n    Width = " + std::to_string(width) +
        "\n    Height = " + std::to_string(height) +
        "\n    ColorIndex = 0\n    ActivePageIndex = 0\n    OnControlNotification = Notification\n    Pages = <\n";
-  for (int i = 0; i < 6; ++i) s += "      item\n        Name = 'P" + std::to_string(i) + "'\n      end" + (i < 5 ? "\n" : ">\n");
+  for (int i = 0; i < pages; ++i)
+    s += "      item\n        Name = 'P" + std::to_string(i) + "'\n      end" + (i < pages - 1 ? "\n" : ">\n");
   s += tables + controls + "  end\n  object Notifier: TValuesLoaded\n  end\nend\n";
   return s;
 }
