@@ -14,6 +14,16 @@ std::string AccessCodeText(int32_t code) {
   return digits;
 }
 
+std::string AccessCodeSpelled(int32_t code) {
+  const std::string digits = AccessCodeText(code);
+  std::string spelled;
+  for (char d : digits) {
+    if (!spelled.empty()) spelled += " - ";
+    spelled += d;
+  }
+  return spelled;
+}
+
 bool TCodeEntry::AddDigit(int digit) {
   if (digit < 0 || digit > 9 || Full()) return false;
   number_ = count_ == 0 ? digit : number_ * 10 + digit;

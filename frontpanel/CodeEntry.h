@@ -15,6 +15,8 @@ inline constexpr int kAccessCodeDigits = 4;
 int32_t CheckedAccessCode(int32_t code);
 // The code as the trainee types it: four digits, leading zeros included ("0815").
 std::string AccessCodeText(int32_t code);
+// The four digits as the access-code hint spells them: "5 - 8 - 1 - 6".
+std::string AccessCodeSpelled(int32_t code);
 
 class TCodeEntry {
  public:

@@ -503,5 +503,31 @@ TEST_F(Keys, AClickHandlerThatThrowsLeavesTheKeyAbleToRepaint) {
   EXPECT_EQ(ColourKey(h.Pixel(148, 44 + 35)), 'g');  // the cancelled edit shows: green again
 }
 
+// A value whose edit text fails while armed.
+class TFailingValue : public values::TIntValue {
+ public:
+  using TIntValue::TIntValue;
+  bool fail = false;
+  std::string GetEditText() const override {
+    if (fail) throw std::runtime_error("no text");
+    return TIntValue::GetEditText();
+  }
+};
+
+TEST_F(Keys, AnAnnouncementWhoseHandlingFailsLeavesTheKeyAbleToRepaint) {
+  auto& value = Create<TFailingValue>(static_cast<TComponent&>(*form_));
+  value.SetFormat(values::vfmtInteger);
+  auto& key = KeyNamed("Provided");
+  key.SetStyles({q7sValueDisplay});
+  key.SetValue(&value);
+  value.fail = true;
+  EXPECT_THROW(value.Change(TValueEvents{values::veText}), std::runtime_error);
+  EXPECT_EQ(key.UpdateCount(), 0);
+  value.fail = false;
+  value.SetAsInteger(5);
+  EXPECT_EQ(key.Strings().Get(0), "5");
+  EXPECT_FALSE(key.RedrawPending());
+}
+
 }  // namespace
 }  // namespace touchtest

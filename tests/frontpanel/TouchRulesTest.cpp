@@ -9,12 +9,14 @@
 
 #include "frontpanel/ClockSweep.h"
 #include "frontpanel/CodeEntry.h"
+#include "frontpanel/HintLine.h"
 #include "frontpanel/KeyBody.h"
 #include "frontpanel/LogbookRows.h"
 #include "frontpanel/PotiDial.h"
 #include "frontpanel/SliderBar.h"
 #include "frontpanel/TileLimits.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/StringList.h"
 #include "simdevice/Angles.h"
 
 namespace frontpanel {
@@ -75,6 +77,26 @@ TEST(CodeEntry, OnlyCodesThatCanBeTypedAreKept) {
     EXPECT_EQ(CheckedAccessCode(c.given), c.kept) << c.given;
     EXPECT_EQ(AccessCodeText(c.given), c.text) << c.given;
   }
+}
+
+TEST(CodeEntry, TheHintSpellsTheCodeThePadChecks) {
+  EXPECT_EQ(AccessCodeSpelled(5816), "5 - 8 - 1 - 6");
+  EXPECT_EQ(AccessCodeSpelled(7), "0 - 0 - 0 - 7");
+  EXPECT_EQ(AccessCodeSpelled(123456), "5 - 8 - 1 - 6");  // not a code the pad keeps
+}
+
+// --- hints -------------------------------------------------------------------------------------
+
+TEST(HintLine, AHintBeyondTheTextsShowsNothing) {
+  platform::TStringList hints;
+  hints.Add("not accessible");
+  hints.Add("access code");
+  EXPECT_EQ(HintLine(hints, 1), "not accessible");
+  EXPECT_EQ(HintLine(hints, 2), "access code");
+  EXPECT_EQ(HintLine(hints, 0), std::nullopt);   // hide
+  EXPECT_EQ(HintLine(hints, 3), std::nullopt);   // beyond the texts
+  EXPECT_EQ(HintLine(hints, -1), std::nullopt);
+  EXPECT_EQ(HintLine(hints, 2147483647), std::nullopt);
 }
 
 // --- dial --------------------------------------------------------------------------------------
