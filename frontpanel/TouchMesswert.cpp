@@ -7,6 +7,16 @@
 
 namespace frontpanel {
 
+void TTouchMesswert::AfterConstruction() {
+  TCustomSimValue::AfterConstruction();
+  PlaceRects();
+}
+
+void TTouchMesswert::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+  TCustomSimValue::SetBounds(left, top, width, height);
+  PlaceRects();
+}
+
 void TTouchMesswert::ValueChanged(values::TValue* value, values::TValueEvents events) {
   TCustomSimValue::ValueChanged(value, events);
   Redraw(0);

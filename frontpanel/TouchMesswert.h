@@ -14,7 +14,13 @@ class TTouchMesswert : public simdevice::TCustomSimValue {
  public:
   explicit TTouchMesswert(platform::TComponent* owner) : TCustomSimValue(owner) {}
 
+  // The sizes' rectangles follow every change of the bounds.
+  void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
+
  protected:
+  void AfterConstruction() override;
+  // Places the rectangles of a size for the present client size; nothing here.
+  virtual void PlaceRects() {}
   void ValueChanged(values::TValue* value, values::TValueEvents events) override;
   // The border and background; then, with a value, PaintValue.
   void Paint() override;

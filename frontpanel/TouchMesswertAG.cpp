@@ -7,11 +7,6 @@ namespace frontpanel {
 
 using namespace simdevice;
 
-void TTouchMesswertAG::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
-  TTouchMesswert::SetBounds(left, top, width, height);
-  PlaceRects();
-}
-
 void TTouchMesswertAG::PlaceRects() {
   const int32_t w = ClientWidth();
   const int32_t h = ClientHeight();

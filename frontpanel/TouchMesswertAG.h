@@ -8,20 +8,17 @@ namespace frontpanel {
 
 class TTouchMesswertAG : public TTouchMesswert {
  public:
-  explicit TTouchMesswertAG(platform::TComponent* owner) : TTouchMesswert(owner) { PlaceRects(); }
+  explicit TTouchMesswertAG(platform::TComponent* owner) : TTouchMesswert(owner) {}
 
   const platform::TRect& SymbolRect() const { return symbolRect_; }
   const platform::TRect& UnitRect() const { return unitRect_; }
   const platform::TRect& ValueRect() const { return valueRect_; }
 
-  void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
-
  protected:
+  void PlaceRects() override;
   void PaintValue(platform::TCanvas& canvas, const values::TValue& value) override;
 
  private:
-  // The rectangles for the present bounds.
-  void PlaceRects();
   platform::TRect symbolRect_;
   platform::TRect unitRect_;
   platform::TRect valueRect_;

@@ -8,11 +8,6 @@ namespace frontpanel {
 
 using namespace simdevice;
 
-void TTouchTableValue::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
-  TTouchMesswert::SetBounds(left, top, width, height);
-  PlaceRects();
-}
-
 void TTouchTableValue::PlaceRects() {
   const int32_t w = ClientWidth();
   valueRect_ = platform::Rect(0, 0, w / 7 * 4, 15);

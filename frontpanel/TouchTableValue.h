@@ -8,19 +8,16 @@ namespace frontpanel {
 
 class TTouchTableValue : public TTouchMesswert {
  public:
-  explicit TTouchTableValue(platform::TComponent* owner) : TTouchMesswert(owner) { PlaceRects(); }
+  explicit TTouchTableValue(platform::TComponent* owner) : TTouchMesswert(owner) {}
 
   const platform::TRect& ValueRect() const { return valueRect_; }
   const platform::TRect& UnitRect() const { return unitRect_; }
 
-  void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
-
  protected:
+  void PlaceRects() override;
   void PaintValue(platform::TCanvas& canvas, const values::TValue& value) override;
 
  private:
-  // The rectangles for the present bounds.
-  void PlaceRects();
   platform::TRect valueRect_;
   platform::TRect unitRect_;
 };
