@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <string>
-#include <vector>
 
 namespace platform {
 class TObject;
@@ -47,9 +45,6 @@ class TQ7ButtonStyles {
   static constexpr uint16_t Bit(TQ7ButtonStyle s) { return static_cast<uint16_t>(1u << s); }
   uint16_t bits_ = 0;
 };
-
-// The identifiers of the members in a form description, in member order.
-const std::vector<std::string>& Q7ButtonStyleNames();
 
 // The key's LED: none, off, on.
 enum TQ7LEDState : uint8_t { q7lNone = 0, q7lOff = 1, q7lOn = 2 };

@@ -74,8 +74,9 @@ void TTouchCode::PaintEntry(TCanvas& canvas) {
   DrawPlainText(canvas, std::string(static_cast<size_t>(entry_.Count()), '*'), r, rtfVCenter | rtfSingleLine);
 }
 
-void TTouchCode::MouseDown(platform::TMouseButton button, platform::TShiftState, int32_t x, int32_t y) {
+void TTouchCode::MouseDown(platform::TMouseButton button, platform::TShiftState shift, int32_t x, int32_t y) {
   // Not the key's ordinary press: that would run its click and hide the access-code hint.
+  TSimGraphicControl::MouseDown(button, shift, x, y);
   if (button != platform::TMouseButton::mbLeft || !Enabled()) return;
   const int digit = KeyAt({x, y});
   if (digit >= 0 && entry_.AddDigit(digit)) Redraw(kPaintEntry);

@@ -31,13 +31,6 @@
 
 namespace frontpanel {
 
-const std::vector<std::string>& Q7ButtonStyleNames() {
-  static const std::vector<std::string> names = {
-      "q7sAllowAllUp", "q7sPoti",   "q7sValueDisplay", "q7sValueSymbolDisplay", "q7sValueVisible",
-      "q7sLED",        "q7sPEEPPlus", "q7sNavOnly",    "q7sStringsDisplay",     "q7sPotiList"};
-  return names;
-}
-
 namespace {
 
 using platform::RegisterClass;
@@ -47,6 +40,10 @@ using simdevice::TSimGraphicControl;
 const std::vector<std::string> kLayoutNames = {"sclCenter",     "sclRight",     "sclVCenter",   "sclBottom",
                                                "sclSingleLine", "sclWordBreak", "sclGlyphLeft", "sclGlyphTop"};
 const std::vector<std::string> kBorderNames = {"sbLeft", "sbTop", "sbRight", "sbBottom"};
+// The key styles' identifiers in member order (bit n = name n).
+const std::vector<std::string> kStyleNames = {"q7sAllowAllUp", "q7sPoti",     "q7sValueDisplay", "q7sValueSymbolDisplay",
+                                              "q7sValueVisible", "q7sLED",    "q7sPEEPPlus",     "q7sNavOnly",
+                                              "q7sStringsDisplay", "q7sPotiList"};
 
 template <class T>
 void StringsProperty(platform::TClassBuilder<T>& b) {
@@ -64,7 +61,7 @@ void RegisterKeys() {
   key.Set<uint16_t>(
          "Styles", [](TQ7CustomButton& k) { return k.Styles().Bits(); },
          [](TQ7CustomButton& k, uint16_t bits) { k.SetStyles(TQ7ButtonStyles::FromBits(bits)); },
-         Q7ButtonStyleNames())
+         kStyleNames)
       .Integer("TargetPageIndex", &TSimGraphicControl::TargetPageIndex, &TSimGraphicControl::SetTargetPageIndex, -1);
 
   RegisterClass<TTouchButton, TQ7CustomButton>("TTouchButton")
