@@ -27,8 +27,8 @@ void DrawKeyFrame(TCanvas& canvas, const simdevice::TSimGraphicControl& colours,
   canvas.Pen.Width = 1;
   canvas.Pen.Color = colours.GetColor(0);
   canvas.Brush.Style = platform::TBrushStyle::bsSolid;
-  canvas.Brush.Color = colours.GetColor(c.Brush);
-  if (c.Font >= 0) canvas.Font.SetColor(colours.GetColor(c.Font));
+  canvas.Brush.Color = colours.GetColor(c.brush);
+  if (c.font >= 0) canvas.Font.SetColor(colours.GetColor(c.font));
   canvas.RoundRect(rect.Left, rect.Top, rect.Right, rect.Bottom, kKeyCorner, kKeyCorner);
   if (led == q7lNone) return;
   if (led == q7lOn) {

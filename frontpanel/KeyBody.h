@@ -21,8 +21,8 @@ namespace frontpanel {
 inline constexpr int32_t kKeyCorner = 12;
 
 struct TKeyColors {
-  int32_t Brush = 6;
-  int32_t Font = -1;  // -1: the font keeps its colour
+  int32_t brush = 6;
+  int32_t font = -1;  // -1: the font keeps its colour
 };
 // Enabled: editing yellow with black text, on black with light grey text, off green with black
 // text. Disabled: white, the font as it is.

@@ -25,8 +25,8 @@ inline constexpr int32_t kNoValue = -32768;
 std::optional<int32_t> DialAngle(int32_t v, int32_t min, int32_t max);
 
 struct TDialPointer {
-  platform::TPoint From;
-  platform::TPoint To;
+  platform::TPoint from;
+  platform::TPoint to;
 };
 // The pointer segment (23, 0)-(29, 0) turned to Angle and placed about the dial's centre.
 TDialPointer DialPointer(int32_t angle);

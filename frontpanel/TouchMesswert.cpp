@@ -37,13 +37,13 @@ void TTouchMesswert::DrawTileText(platform::TCanvas& canvas, int32_t font, std::
 
 TTouchMesswert::TLimits TTouchMesswert::ShownLimits(const values::TValue& value) const {
   TLimits limits{value.GetLimit(1), value.GetLimit(0)};
-  if (!TileShowsLimits(Tag(), limits.Upper != nullptr, limits.Lower != nullptr)) return {};
+  if (!TileShowsLimits(Tag(), limits.upper != nullptr, limits.lower != nullptr)) return {};
   return limits;
 }
 
 void TTouchMesswert::DrawLimitSymbol(platform::TCanvas& canvas, const TLimits& limits, bool large, int32_t x,
                                      int32_t y) {
-  const int32_t symbol = TileLimitSymbol(limits.Upper != nullptr, limits.Lower != nullptr, large);
+  const int32_t symbol = TileLimitSymbol(limits.upper != nullptr, limits.lower != nullptr, large);
   if (symbol >= 0) canvas.Draw(x, y, GetBitmap(symbol));
 }
 

@@ -31,9 +31,9 @@ class TTouchMesswert : public simdevice::TCustomSimValue {
                 uint32_t flags);
   // The limits to show (none unless the tile's Tag is 0): upper, lower, either may be none.
   struct TLimits {
-    const values::TValue* Upper = nullptr;
-    const values::TValue* Lower = nullptr;
-    bool Any() const { return Upper || Lower; }
+    const values::TValue* upper = nullptr;
+    const values::TValue* lower = nullptr;
+    bool Any() const { return upper || lower; }
   };
   TLimits ShownLimits(const values::TValue& value) const;
   // The limit symbol of the large or small tiles at (X, Y), when there is one.

@@ -18,8 +18,8 @@ void TTouchMesswertG::PaintValue(platform::TCanvas& canvas, const values::TValue
   const TLimits limits = ShownLimits(value);
   if (!limits.Any()) return;
   const platform::TRect lr = platform::Rect(r.Left, r.Top, r.Right, 39);
-  if (limits.Upper) DrawTileText(canvas, 2, limits.Upper->GetText(), lr, rtfRight | rtfSingleLine);
-  if (limits.Lower) DrawTileText(canvas, 2, limits.Lower->GetText(), lr, rtfRight | rtfBottom | rtfSingleLine);
+  if (limits.upper) DrawTileText(canvas, 2, limits.upper->GetText(), lr, rtfRight | rtfSingleLine);
+  if (limits.lower) DrawTileText(canvas, 2, limits.lower->GetText(), lr, rtfRight | rtfBottom | rtfSingleLine);
   DrawLimitSymbol(canvas, limits, true, platform::MulDiv(w, 55, 100), 9);
 }
 

@@ -21,8 +21,8 @@ void TTouchMesswertK::PaintValue(platform::TCanvas& canvas, const values::TValue
   DrawTileText(canvas, FontIndex(), value.GetText(), valueRect_, rtfRight | rtfVCenter | rtfSingleLine);
   const TLimits limits = ShownLimits(value);
   if (!limits.Any()) return;
-  if (limits.Upper) DrawTileText(canvas, 1, limits.Upper->GetText(), limitsRect_, rtfRight | rtfSingleLine);
-  if (limits.Lower) DrawTileText(canvas, 1, limits.Lower->GetText(), limitsRect_, rtfRight | rtfBottom | rtfSingleLine);
+  if (limits.upper) DrawTileText(canvas, 1, limits.upper->GetText(), limitsRect_, rtfRight | rtfSingleLine);
+  if (limits.lower) DrawTileText(canvas, 1, limits.lower->GetText(), limitsRect_, rtfRight | rtfBottom | rtfSingleLine);
   const int32_t w = ClientWidth();
   DrawLimitSymbol(canvas, limits, false, w - w / 3 - 3, ClientHeight() / 4);
 }

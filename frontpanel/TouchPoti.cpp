@@ -77,8 +77,8 @@ void TTouchPoti::Paint() {
 
   if (pointer_) {
     canvas.Pen.Width = 2;
-    canvas.MoveTo(pointer_->From.X, pointer_->From.Y);
-    canvas.LineTo(pointer_->To.X, pointer_->To.Y);
+    canvas.MoveTo(pointer_->from.X, pointer_->from.Y);
+    canvas.LineTo(pointer_->to.X, pointer_->to.Y);
     canvas.Pen.Width = 1;
   }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frontpanel/Q7ButtonMode.h"
+#include "frontpanel/Q7Button_Mode.h"
 #include "frontpanel/Q7CustomPoti.h"
 #include "frontpanel/Q7Slider.h"
 #include "frontpanel/TSListBox.h"
@@ -119,7 +119,7 @@ void RegisterTiles() {
 }  // namespace
 
 void RegisterTouchClasses() {
-  simdevice::RegisterComponents();
+  simdevice::RegisterSimDeviceClasses();
   RegisterKeys();
   RegisterRotaryControls();
   RegisterDisplays();

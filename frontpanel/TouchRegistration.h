@@ -1,6 +1,6 @@
 #pragma once
-// Registers the touch controls of the screen with their published properties for the form
-// reader (after the display kit's classes, which it registers first).
+// The touch controls of the screen with their published properties: the front panel's
+// registration calls it (after the display kit's classes, which it registers first).
 
 namespace frontpanel {
 

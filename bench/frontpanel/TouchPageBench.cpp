@@ -8,12 +8,12 @@
 #include <string>
 
 #include "frontpanel/TouchPoti.h"
-#include "frontpanel/TouchRegistration.h"
+#include "frontpanel/Registration.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/forms/FormReader.h"
 #include "platform/host/HeadlessHost.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/WindowSystem.h"
@@ -80,7 +80,7 @@ std::string SettingsForm() {
 struct SettingsPage {
   TVirtualClock clock{0};
   TClockScope scope{clock};
-  HeadlessHost host;
+  THeadlessHost host;
   TWindowSystem windows{host};
   TOwned<TApplication> app;
   TBenchForm* form = nullptr;
@@ -94,7 +94,7 @@ struct SettingsPage {
     windows.Open(error);
     app = CreateUnowned<TApplication>();
     windows.Attach(*app);
-    frontpanel::RegisterTouchClasses();
+    frontpanel::RegisterFrontPanelClasses();
     RegisterClass<TBenchForm, TForm>("TBenchForm");
     form = &Create<TBenchForm>(static_cast<TComponent&>(*app));
     ReadComponentText(*form, SettingsForm(), "TBenchForm");

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "frontpanel/TouchRegistration.h"
+#include "frontpanel/Registration.h"
 #include "simdevice/Angles.h"
 #include "tests/simdevice/SimControlsFixture.h"
 #include "values/Value.h"
@@ -84,7 +84,7 @@ class TouchTest : public SimControlsTest {
     values::CreateValueStack();
     simdevice::CreateSinTab();
     SimControlsTest::SetUp();
-    RegisterTouchClasses();
+    RegisterFrontPanelClasses();
     frame_ = std::make_unique<TFrameDouble>();
   }
   void TearDown() override {

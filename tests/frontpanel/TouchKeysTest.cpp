@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "frontpanel/Q7ButtonMode.h"
+#include "frontpanel/Q7Button_Mode.h"
 #include "frontpanel/TouchAlarmBut.h"
 #include "frontpanel/TouchButton.h"
 #include "frontpanel/TouchKonfButton.h"

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "frontpanel/TouchRegistration.h"
+#include "frontpanel/Registration.h"
 #include "platform/core/ClassRegistry.h"
 
 namespace frontpanel {
 namespace {
 
 TEST(TouchRegistration, EveryClassIsMadeByNameWithItsPublishedProperties) {
-  RegisterTouchClasses();
+  RegisterFrontPanelClasses();
   struct Case {
     const char* cls;
     const char* base;

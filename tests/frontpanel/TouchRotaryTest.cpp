@@ -107,7 +107,7 @@ struct Rotary : TouchTest {
   TTouchPoti& DialNamed(const char* name) { return Get<TTouchPoti>(name); }
   char At(int x, int y) { return ColourKey(h.Pixel(x, y)); }
   // Presses the pad's digit key D with the given button.
-  void Digit(TTouchCode& pad, int d, platform::HostButton button = platform::HostButton::Left) {
+  void Digit(TTouchCode& pad, int d, platform::THostButton button = platform::THostButton::Left) {
     const platform::TRect& r = pad.Area(d);
     const int x = static_cast<int>(pad.Left()) + (r.Left + r.Right) / 2;
     const int y = static_cast<int>(pad.Top()) + (r.Top + r.Bottom) / 2;
@@ -123,8 +123,8 @@ struct Rotary : TouchTest {
 TEST_F(Rotary, ThePointerStandsAtTheEditValueAndStraightUpAtTheMiddle) {
   auto& dial = DialNamed("DialHalf");
   ASSERT_TRUE(dial.Pointer().has_value());
-  EXPECT_EQ(dial.Pointer()->From, platform::Point(38, 16));
-  EXPECT_EQ(dial.Pointer()->To, platform::Point(38, 10));
+  EXPECT_EQ(dial.Pointer()->from, platform::Point(38, 16));
+  EXPECT_EQ(dial.Pointer()->to, platform::Point(38, 10));
   Save("touch_rotary");
   // The pointer (width 2) crosses the green ring straight above the centre.
   EXPECT_EQ(At(38, 12), '#');
@@ -134,7 +134,7 @@ TEST_F(Rotary, ThePointerStandsAtTheEditValueAndStraightUpAtTheMiddle) {
   EXPECT_EQ(dial.State(), ksEditing);
   Frame().Turn(50);  // counter-clockwise to the start
   EXPECT_EQ(Val("Half").GetEditValue(), 0);
-  EXPECT_EQ(dial.Pointer()->From, DialPointer(kDialStartAngle).From);
+  EXPECT_EQ(dial.Pointer()->from, DialPointer(kDialStartAngle).from);
   h.Turn();
   EXPECT_EQ(At(30, 12), 'y');
   EXPECT_EQ(At(38, 12), 'y');  // the pointer has left
@@ -167,9 +167,9 @@ TEST_F(Rotary, TheLedIsYellowUntilTheSettingIsMarkedAndWhiteWithoutOne) {
 }
 
 TEST_F(Rotary, DegenerateRangesAndMissingValuesDrawWithoutFailing) {
-  EXPECT_EQ(DialNamed("DialFlat").Pointer()->From, DialPointer(kDialStartAngle).From);  // Max = Min
+  EXPECT_EQ(DialNamed("DialFlat").Pointer()->from, DialPointer(kDialStartAngle).from);  // Max = Min
   EXPECT_FALSE(DialNamed("DialMissing").Pointer().has_value());                        // -32768
-  EXPECT_EQ(DialNamed("DialWide").Pointer()->From, DialPointer(510).From);               // the whole 32 bits
+  EXPECT_EQ(DialNamed("DialWide").Pointer()->from, DialPointer(510).from);               // the whole 32 bits
   EXPECT_FALSE(DialNamed("DialNone").Pointer().has_value());
   h.Turn();
   EXPECT_EQ(At(240 + 38, 12), 'g');  // no pointer drawn
@@ -278,8 +278,8 @@ TEST_F(Rotary, AWrongCodeKeepsItsStarsUntilTheNextDigit) {
 
 TEST_F(Rotary, ThePadIgnoresOtherButtonsAndWorksOnlyWhileEnabled) {
   auto& pad = Get<TTouchCode>("Pad");
-  Digit(pad, 5, platform::HostButton::Right);
-  Digit(pad, 5, platform::HostButton::Middle);
+  Digit(pad, 5, platform::THostButton::Right);
+  Digit(pad, 5, platform::THostButton::Middle);
   EXPECT_EQ(pad.Entry().Count(), 0);
   pad.SetEnabled(false);
   Type(pad, {5, 8, 1, 6});

@@ -134,11 +134,11 @@ TEST_F(DialTest, AnglesRunClockwiseFromBottomLeftToBottomRight) {
 
 TEST_F(DialTest, ThePointerAndTheMarkerTurnAboutTheCentre) {
   const TDialPointer up = DialPointer(510);
-  EXPECT_EQ(up.From, Point(38, 16));
-  EXPECT_EQ(up.To, Point(38, 10));
+  EXPECT_EQ(up.from, Point(38, 16));
+  EXPECT_EQ(up.to, Point(38, 10));
   const TDialPointer start = DialPointer(1275);  // bottom left, 45 degrees below the x axis
-  EXPECT_EQ(start.From, Point(38 - 16, 39 + 16));
-  EXPECT_EQ(start.To, Point(38 - 21, 39 + 21));
+  EXPECT_EQ(start.from, Point(38 - 16, 39 + 16));
+  EXPECT_EQ(start.to, Point(38 - 21, 39 + 21));
   const auto marker = DialDefaultMarker(0);  // pointing right
   EXPECT_EQ(marker[0], Point(69, 39));
   EXPECT_EQ(marker[1], Point(75, 44));
@@ -238,8 +238,8 @@ TEST(KeyBody, ColoursFollowTheKeyStateAndDisabledKeysAreWhite) {
   for (Case c : {Case{true, ksOff, 6, 0}, Case{true, ksOn, 0, 2}, Case{true, ksEditing, 8, 0},
                  Case{false, ksOff, 1, -1}, Case{false, ksOn, 1, -1}, Case{false, ksEditing, 1, -1}}) {
     const TKeyColors k = KeyColors(c.enabled, c.state);
-    EXPECT_EQ(k.Brush, c.brush) << c.enabled << int(c.state);
-    EXPECT_EQ(k.Font, c.font) << c.enabled << int(c.state);
+    EXPECT_EQ(k.brush, c.brush) << c.enabled << int(c.state);
+    EXPECT_EQ(k.font, c.font) << c.enabled << int(c.state);
   }
 }
 
