@@ -1,5 +1,6 @@
 #include "frontpanel/Q7CustomButton.h"
 
+#include "platform/core/Numbers.h"
 #include "simdevice/SimMessages.h"
 #include "simdevice/SimUpdateScope.h"
 #include "values/Value.h"
@@ -86,7 +87,7 @@ void TQ7CustomButton::ClickAction(TValue* value) {
       if (value->AsInteger() == controlValue_ || state_ == ksEditing) {
         stack.CancelFrom(level_, false);
       } else {
-        stack.CancelFrom(level_ + 1, false);
+        stack.CancelFrom(platform::SaturatedAdd(level_, 1), false);  // a form may give any level
         value->SetEditValue(controlValue_);
       }
     } else if (value->AsInteger() == controlValue_) {

@@ -217,6 +217,17 @@ TEST_F(Keys, ASiblingCancelsOnlyTheLevelsAboveTheChoice) {
   EXPECT_EQ(StateOf("Choice4"), ksOff);  // a confirmed choice shows no state; its LED would
 }
 
+TEST_F(Keys, AnyLevelAFormGivesIsSafe) {
+  Press("Choice3");
+  KeyNamed("Choice4").SetLevel(2147483647);  // beyond the stack's levels
+  Press("Choice4");                          // moves the open edit; nothing above the level
+  EXPECT_EQ(Val("Choice").GetEditValue(), 4);
+  EXPECT_EQ(Stack(), "2:Choice");
+  KeyNamed("Choice2").SetLevel(-5);
+  Press("Choice2");  // the current value: cancelling from a negative level cancels nothing
+  EXPECT_EQ(Stack(), "2:Choice");
+}
+
 // --- rotary keys, direct keys, navigation-only keys -------------------------------------------
 
 TEST_F(Keys, ARotaryKeyOpensAndClosesItsSettingAndTheKnobStepsIt) {
