@@ -1,12 +1,12 @@
 #include "frontpanel/Registration.h"
 
 #include "frontpanel/Q7ValuesModule.h"
-#include "simdevice/Registration.h"
+#include "frontpanel/TouchRegistration.h"
 
 namespace frontpanel {
 
 void RegisterFrontPanelClasses() {
-  simdevice::RegisterSimDeviceClasses();
+  RegisterTouchClasses();
   RegisterQ7ValuesModuleClasses();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Registers the front panel's classes for the form reader: the device frames with their
-// handlers and the device's data module, after the classes of the folders below them.
+// Registers the front panel's classes for the form reader, after the display kit's and the
+// data module's (which it registers first): the touch controls, the device's data module;
+// calling it again does nothing.
 
 namespace frontpanel {
 
