@@ -1,6 +1,6 @@
 #include "frontpanel/Registration.h"
 
-#include "frontpanel/Q7ValuesModule.h"
+#include "frontpanel/Q7ValuesRegistration.h"
 #include "frontpanel/TouchRegistration.h"
 
 namespace frontpanel {
