@@ -9,6 +9,10 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/forms/FormReader.h"
+#include "platform/forms/ResourceStore.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/BmpCodec.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/gfx/TestFont.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
@@ -220,6 +224,18 @@ TEST_F(SpinLabelTest, TheButtonsReportTheirDirectionAndLeaveTheNumberToTheOwner)
   EXPECT_EQ(s.Number(), 0);
 }
 
+// A 9 x 6 arrow in an olive border, as the built-in "SpinUp_" and "SpinDown_" are drawn.
+std::vector<uint8_t> ArrowBmp(bool up) {
+  TBitmap b(9, 6);
+  b.Canvas().Brush.Color = clOlive;
+  b.Canvas().FillRect(Rect(0, 0, 9, 6));
+  for (int32_t row = 0; row < 4; ++row) {
+    const int32_t y = up ? 1 + row : 4 - row;
+    for (int32_t x = 4 - row; x <= 4 + row; ++x) b.Canvas().SetPixel(x, y, clBlack);
+  }
+  return EncodeBmp(b);
+}
+
 class TSpinForm : public TForm {
  public:
   using TForm::TForm;
@@ -227,6 +243,10 @@ class TSpinForm : public TForm {
 
 TEST_F(SpinLabelTest, ReadFromADescriptionTheNumberAndLimitsAreTakenAsWrittenAndCheckedOnceLoaded) {
   RegisterClass<TSpinForm, TForm>("TSpinForm");
+  static const std::vector<uint8_t> up = ArrowBmp(true), down = ArrowBmp(false);
+  const TEmbeddedResource arrows[] = {{"SpinUp_.bmp", TResourceKind::Bitmap, up.data(), up.size()},
+                                      {"SpinDown_.bmp", TResourceKind::Bitmap, down.data(), down.size()}};
+  Resources().AddBuiltIn(arrows);
   auto& f = Create<TSpinForm>(static_cast<TComponent&>(h.App()));
   ReadComponentText(f, R"(object SpinForm: TSpinForm
   object Weight: TSpinLabel
@@ -261,6 +281,23 @@ end
   EXPECT_EQ(spin.Width(), 15);  // adjusted as after a resize
   EXPECT_EQ(spin.DecreaseButton().BoundsRect(), Rect(0, 14, 15, 30));
   EXPECT_FALSE(spin.Ctl3D());
+  // Loading gave each button its arrow; the olive border shows the face through.
+  ASSERT_EQ(weight.IncreaseButton().Glyph().Width(), 9);
+  EXPECT_EQ(weight.IncreaseButton().Glyph().TransparentColor(), clOlive);
+  f.SetColor(clWhite);
+  f.SetBounds(0, 0, 100, 60);
+  h.Adopt(f);
+  h.SavePng(::testing::TempDir() + "spin_label.png");
+  // The increase button (42, 11)-(57, 26) with its 9 x 6 glyph centred at (45, 15): the tip of
+  // the arrow at (49, 16), its base row at (46..52, 19); the face around it.
+  const TColor face = h.Pixel(44, 14);
+  EXPECT_NE(face, clOlive);
+  EXPECT_EQ(h.Pixel(49, 16), clBlack);
+  EXPECT_EQ(h.Pixel(46, 19), clBlack);
+  EXPECT_EQ(h.Pixel(45, 19), face);
+  // The decrease button (42, 25)-(57, 42): the arrow points down.
+  EXPECT_EQ(h.Pixel(46, 31), clBlack);
+  EXPECT_EQ(h.Pixel(49, 34), clBlack);
 }
 
 }  // namespace
