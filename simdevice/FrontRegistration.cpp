@@ -4,12 +4,16 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/ui/Registration.h"
+#include "simdevice/Knob.h"
 #include "simdevice/PowerSwitch.h"
 
 namespace simdevice {
 
 void RegisterFrontClasses() {
   platform::RegisterUiClasses();
+  platform::RegisterClass<TKnob, platform::TGraphicControl>("TKnob")
+      .Event("OnEvent", &TKnob::OnEvent)
+      .Event("OnRButton", &TKnob::OnRButton);
   auto powerSwitch = platform::RegisterClass<TKaveoPowerSwitch, platform::TGraphicControl>("TKaveoPowerSwitch")
                          .Boolean("Down", &TKaveoPowerSwitch::Down, &TKaveoPowerSwitch::SetDown, false);
   for (int32_t i = 0; i < TKaveoPowerSwitch::kFrames; ++i)
