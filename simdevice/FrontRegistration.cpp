@@ -3,18 +3,16 @@
 #include <string>
 
 #include "platform/core/ClassRegistry.h"
-#include "platform/ui/Registration.h"
 #include "simdevice/Knob.h"
 #include "simdevice/PowerSwitch.h"
 
 namespace simdevice {
 
 void RegisterFrontClasses() {
-  platform::RegisterUiClasses();
   platform::RegisterClass<TKnob, platform::TGraphicControl>("TKnob")
       .Event("OnEvent", &TKnob::OnEvent)
       .Event("OnRButton", &TKnob::OnRButton);
-  auto powerSwitch = platform::RegisterClass<TKaveoPowerSwitch, platform::TGraphicControl>("TKaveoPowerSwitch")
+  auto powerSwitch = platform::RegisterClass<TKaveoPowerSwitch, TSimGraphicControl>("TKaveoPowerSwitch")
                          .Boolean("Down", &TKaveoPowerSwitch::Down, &TKaveoPowerSwitch::SetDown, false);
   for (int32_t i = 0; i < TKaveoPowerSwitch::kFrames; ++i)
     powerSwitch.Object("Graphic" + std::to_string(i + 1),

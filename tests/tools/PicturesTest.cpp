@@ -153,7 +153,7 @@ class TPictureProbe : public platform::TComponent {
   platform::TPicture picture;
   platform::TBitmap bitmap;
   platform::TJPEGImage jpeg;
-  simdevice::TSimDisplayTables tables{this};
+  simdevice::TSimDisplayTables tables{this, nullptr};
   void DefineProperties(platform::TFiler& filer) override {
     TComponent::DefineProperties(filer);
     tables.DefineProperties(filer);
