@@ -6,6 +6,7 @@
 #include "simdevice/DisplayTablesRegistration.h"
 #include "simdevice/FrontRegistration.h"
 #include "simdevice/Shapes.h"
+#include "simdevice/SimControlsRegistration.h"
 #include "simdevice/SimImageButton.h"
 #include "simdevice/SimPage.h"
 #include "simdevice/SimPageManager.h"
@@ -89,6 +90,7 @@ void RegisterComponents() {
   RegisterPages();
   RegisterManagers();
   RegisterControls();
+  RegisterSimControlClasses();
   RegisterButtonClasses();
   RegisterFrontClasses();
 }
