@@ -149,6 +149,18 @@ TEST_F(Front, ABlinkingLedIsLitSevenTicksAndDarkSevenAndDrawsOnlyAtTheChanges) {
   EXPECT_FALSE(frame->IsAnimated(k));
 }
 
+TEST_F(Front, ABlinkingKeyFreedBetweenTicksLeavesTheTickList) {
+  auto& k = Key(THardKeyAction::hkaOnOffDelayed);
+  Boot();
+  PressKey();
+  Tick();
+  EXPECT_TRUE(frame->IsAnimated(k));
+  k.Free();
+  EXPECT_EQ(frame->AnimatedCount(), 0u);
+  Tick();
+  EXPECT_EQ(value->AsInteger(), 0);
+}
+
 TEST_F(Front, AnLedSetBeforeItsKeyShowsAppearsWithTheFirstPaint) {
   auto& k = Key(THardKeyAction::hkaClick, false);
   k.SetStateFlag(0, true);  // not showing yet: nothing is drawn

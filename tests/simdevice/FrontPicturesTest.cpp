@@ -10,7 +10,13 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "simdevice/Angles.h"
+#include "model/VentModel.h"
+#include "simdevice/AlarmLamps.h"
+#include "simdevice/HardKey.h"
 #include "simdevice/Knob.h"
+#include "simdevice/SimFrame.h"
+#include "values/IntValue.h"
+#include "values/ValueStack.h"
 #include "simdevice/PowerSwitch.h"
 #include "simdevice/Registration.h"
 #include "simdevice/SpinLabel.h"
@@ -30,6 +36,7 @@ class TFrontCheck : public TForm {
 
 struct FrontPictures : ::testing::Test {
   void SetUp() override {
+    values::CreateValueStack();
     simdevice::CreateSinTab();
     RegisterKaveoResources();
     RegisterFrontCheckForms();
@@ -39,10 +46,17 @@ struct FrontPictures : ::testing::Test {
     ASSERT_NE(form->FindComponent("Power"), nullptr);
     h.Adopt(*form);
   }
-  void TearDown() override { simdevice::FreeSinTab(); }
+  void TearDown() override {
+    form->Free();
+    simdevice::FreeSinTab();
+    values::FreeValueStack();
+  }
+  // A component of the form, or of the device frame in it.
   template <class T>
   T& Get(const char* name) {
-    return *dynamic_cast<T*>(form->FindComponent(name));
+    TComponent* c = form->FindComponent(name);
+    if (!c) c = form->FindComponent("Front")->FindComponent(name);
+    return *dynamic_cast<T*>(c);
   }
   THarness h;
   TFrontCheck* form = nullptr;
@@ -91,6 +105,31 @@ TEST_F(FrontPictures, ThePowerSwitchShowsItsFramesFromTheDescription) {
     h.Turn();
     h.SavePng(::testing::TempDir() + "front_on_" + std::to_string(p) + ".png");
   }
+}
+
+TEST_F(FrontPictures, TheHardKeysReadTheirFacesActionsAndValuesFromTheDescription) {
+  auto& standby = Get<simdevice::THardKey>("HARDKEY_STANDBY");
+  auto& on = Get<values::TIntValue>("StandbyOn");
+  EXPECT_EQ(standby.Action(), simdevice::THardKeyAction::hkaOnOffDelayed);
+  EXPECT_EQ(standby.Value(), &on);
+  EXPECT_EQ(standby.Bitmap().Width(), 34);
+  EXPECT_EQ(standby.Bitmap().Height(), 33);
+  EXPECT_EQ(standby.Bitmap().TransparentMode(), TTransparentMode::tmFixed);
+  EXPECT_EQ(standby.Bitmap().TransparentColor(), clTransparentKey);
+  EXPECT_EQ(standby.LEDRect(), Rect(2, 2, 8, 8));  // 33 / 20 = 1.65 -> 2, 33 / 4 = 8.25 -> 8
+  on.SetAsInteger(1);  // the LED follows the bound value
+  h.Turn();
+  const TPoint led = TPoint{150 + 120 + 5, 60 + 5};
+  EXPECT_EQ(h.Pixel(led.X, led.Y), RGB(0, 255, 0));
+  auto& lamps = Get<simdevice::TAlarmLamps>("ALARM");
+  EXPECT_TRUE(lamps.Transparent());
+  EXPECT_FALSE(lamps.Enabled());
+  lamps.SetEnabled(true);
+  lamps.SetStateFlag(1, true);  // the lamp test
+  Get<simdevice::THardKey>("HARDKEY_SETTINGS").SetStateFlag(1, true);
+  h.Turn();
+  h.SavePng(::testing::TempDir() + "front_keys.png");
+  EXPECT_EQ(h.Pixel(150 + 120 + 17, 16 + 2), RGB(255, 0, 0));
 }
 
 }  // namespace
