@@ -217,16 +217,10 @@ TEST_F(Front, TheStandbyKeyHeldFor50TicksSwitchesOnFromTheTick) {
   EXPECT_EQ(value->AsInteger(), 1);
   EXPECT_EQ(clicks.size(), 1u);
   ReleaseKey();
-  EXPECT_EQ(LedPixel(), kGreen);  // steady now
-  Tick();
-  Tick();
-  Tick();
-  Tick();
-  Tick();
-  Tick();
-  Tick();
-  Tick();
-  EXPECT_EQ(LedPixel(), kGreen);
+  for (int i = 0; i < 8; ++i) {
+    Tick();
+    EXPECT_EQ(LedPixel(), kGreen) << i;  // steady now
+  }
   PressKey();  // switching off is at once
   EXPECT_EQ(value->AsInteger(), 0);
   EXPECT_EQ(LedPixel(), kGrey);
