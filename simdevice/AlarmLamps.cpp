@@ -24,7 +24,11 @@ TAlarmLamps::TAlarmLamps(TComponent* owner) : TDeviceLED(owner) {
   advisories_ = link(*model.Advisories);
   cautions_ = link(*model.Cautions);
   warnings_ = link(*model.Warnings);
-  SetEnabled(false);
+}
+
+void TAlarmLamps::AfterConstruction() {
+  TDeviceLED::AfterConstruction();
+  SetEnabled(false);  // the device frame enables the lamps in standby and ventilation
 }
 
 TAlarmLamps::~TAlarmLamps() {
@@ -46,6 +50,7 @@ void TAlarmLamps::UpdateFromModel() {
 void TAlarmLamps::Reset() { Changed(lamps_.Reset()); }
 
 void TAlarmLamps::EnabledChanged() {
+  TDeviceLED::EnabledChanged();
   if (Enabled()) {
     SetAnimated(true);
     UpdateFromModel();

@@ -35,6 +35,7 @@ class TAlarmLamps : public TDeviceLED {
   void Tick() override;
 
  protected:
+  void AfterConstruction() override;
   void Paint() override;
   void StateChanged(uint8_t removed, uint8_t added) override;
   void EnabledChanged() override;
