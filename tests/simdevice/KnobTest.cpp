@@ -224,6 +224,27 @@ TEST_F(KnobControl, TheCursorShowsTurnOverTheGripAndTheHandNearTheAxis) {
   EXPECT_EQ(knob->Cursor(), crDefault);
 }
 
+// As the main window and the device frame hand them on: keys to KeyDown, every wheel message
+// to MouseWheel.
+TEST_F(KnobControl, EnterTheArrowKeysAndTheWheelReachTheKnobThroughTheWindow) {
+  form->OnKeyDown = [this](TObject*, uint16_t& key, TShiftState) { knob->KeyDown(key); };
+  form->OnMouseWheel = [this](TObject*, TShiftState shift, int32_t delta, TPoint pos, bool& handled) {
+    knob->MouseWheel(shift, delta, pos, handled);
+  };
+  h.Key(13);
+  h.Key(37, 2);  // held: two auto-repeats
+  h.Key(39);
+  EXPECT_EQ(Take(), (std::vector<int32_t>{0, 1, 1, 1, -1}));
+  EXPECT_EQ(knob->Position(), 2);
+  h.MoveTo(300, 250);
+  h.Wheel(60);
+  h.Wheel(60);
+  h.Wheel(-360);
+  h.Wheel(120, kHostCtrl);
+  EXPECT_EQ(Take(), (std::vector<int32_t>{1, -3}));
+  EXPECT_EQ(knob->Position(), 0);
+}
+
 TEST_F(KnobControl, TheRightButtonIsReportedDownAndUp) {
   std::vector<bool> right;
   knob->OnRButton = [&](TObject*, bool down) { right.push_back(down); };
