@@ -4,30 +4,25 @@
 #include <gtest/gtest.h>
 
 #include "RegisterFrontCheckForms.h"
-#include "RegisterKaveoResources.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/forms/ResourceStore.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
-#include "simdevice/Angles.h"
-#include "model/VentModel.h"
 #include "simdevice/AlarmLamps.h"
 #include "simdevice/HardKey.h"
 #include "simdevice/Knob.h"
-#include "simdevice/SimFrame.h"
-#include "values/IntValue.h"
-#include "values/ValueStack.h"
 #include "simdevice/PowerSwitch.h"
-#include "simdevice/Registration.h"
+#include "simdevice/SimFrame.h"
 #include "simdevice/SpinLabel.h"
 #include "simdevice/TimerSpeedButton.h"
-#include "tests/support/Harness.h"
+#include "tests/support/ProgramHarness.h"
+#include "values/IntValue.h"
 
 namespace simdevicetest {
 namespace {
 
 using namespace platform;
-using testsupport::THarness;
+using testsupport::TProgramHarness;
 
 class TFrontCheck : public TForm {
  public:
@@ -35,22 +30,16 @@ class TFrontCheck : public TForm {
 };
 
 struct FrontPictures : ::testing::Test {
+  // The program's start-up has made the resources, the sine table, the edit stack and the
+  // model; the check form's description joins the built-in resources.
   void SetUp() override {
-    values::CreateValueStack();
-    simdevice::CreateSinTab();
-    RegisterKaveoResources();
     RegisterFrontCheckForms();
-    simdevice::RegisterSimDeviceClasses();
     RegisterClass<TFrontCheck, TForm>("TFrontCheck");
     form = &Create<TFrontCheck>(static_cast<TComponent&>(h.App()));  // reads its description
     ASSERT_NE(form->FindComponent("Power"), nullptr);
     h.Adopt(*form);
   }
-  void TearDown() override {
-    form->Free();
-    simdevice::FreeSinTab();
-    values::FreeValueStack();
-  }
+  void TearDown() override { form->Free(); }
   // A component of the form, or of the device frame in it.
   template <class T>
   T& Get(const char* name) {
@@ -58,7 +47,7 @@ struct FrontPictures : ::testing::Test {
     if (!c) c = form->FindComponent("Front")->FindComponent(name);
     return *dynamic_cast<T*>(c);
   }
-  THarness h;
+  TProgramHarness h;
   TFrontCheck* form = nullptr;
 };
 
