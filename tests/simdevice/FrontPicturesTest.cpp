@@ -1,0 +1,99 @@
+// The front's controls with the program's own pictures: the knob's twelve positions and the
+// spin arrows from the built-in resources, the power switch's frames from a description.
+
+#include <gtest/gtest.h>
+
+#include "RegisterFrontCheckForms.h"
+#include "RegisterKaveoResources.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/forms/ResourceStore.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "simdevice/Angles.h"
+#include "simdevice/ButtonRegistration.h"
+#include "simdevice/FrontRegistration.h"
+#include "simdevice/Knob.h"
+#include "simdevice/PowerSwitch.h"
+#include "simdevice/SpinLabel.h"
+#include "simdevice/TimerSpeedButton.h"
+#include "tests/support/Harness.h"
+
+namespace simdevicetest {
+namespace {
+
+using namespace platform;
+using testsupport::THarness;
+
+class TFrontCheck : public TForm {
+ public:
+  using TForm::TForm;
+};
+
+struct FrontPictures : ::testing::Test {
+  void SetUp() override {
+    simdevice::CreateSinTab();
+    RegisterKaveoResources();
+    RegisterFrontCheckForms();
+    simdevice::RegisterButtonClasses();
+    simdevice::RegisterFrontClasses();
+    RegisterClass<TFrontCheck, TForm>("TFrontCheck");
+    form = &Create<TFrontCheck>(static_cast<TComponent&>(h.App()));  // reads its description
+    ASSERT_NE(form->FindComponent("Power"), nullptr);
+    h.Adopt(*form);
+  }
+  void TearDown() override { simdevice::FreeSinTab(); }
+  template <class T>
+  T& Get(const char* name) {
+    return *dynamic_cast<T*>(form->FindComponent(name));
+  }
+  THarness h;
+  TFrontCheck* form = nullptr;
+};
+
+TEST_F(FrontPictures, TheKnobLoadsItsTwelvePositionsTransparentByTheirBottomLeftPixel) {
+  auto& knob = Get<simdevice::TKnob>("Knob");
+  for (int32_t p = 0; p < 12; ++p) {
+    const TBitmap& b = knob.KnobBitmap(p);
+    ASSERT_EQ(b.Width(), 85) << p;
+    ASSERT_EQ(b.Height(), 85) << p;
+    EXPECT_TRUE(b.Transparent());
+    EXPECT_EQ(b.TransparentMode(), TTransparentMode::tmAuto);
+    EXPECT_EQ(b.TransparentColor(), clTransparentKey) << p;
+  }
+  // Drawn on the panel: the key colour never shows.
+  for (int32_t y = 0; y < 86; ++y)
+    for (int32_t x = 0; x < 86; ++x) ASSERT_NE(h.Pixel(170 + x, 16 + y), clTransparentKey) << x << "," << y;
+  EXPECT_EQ(h.Pixel(170 + 1, 16 + 84), RGB(206, 206, 200));  // the corner shows the panel
+}
+
+TEST_F(FrontPictures, TheSpinButtonsTakeTheBuiltInArrows) {
+  auto& spin = Get<simdevice::TSpinLabel>("Weight");
+  for (simdevice::TTimerSpeedButton* b : {&spin.IncreaseButton(), &spin.DecreaseButton()}) {
+    EXPECT_EQ(b->Glyph().Width(), 9);
+    EXPECT_EQ(b->Glyph().Height(), 6);
+    EXPECT_EQ(b->Glyph().TransparentColor(), clOlive);
+  }
+  EXPECT_EQ(spin.Label().Caption(), "42");
+}
+
+TEST_F(FrontPictures, ThePowerSwitchShowsItsFramesFromTheDescription) {
+  auto& power = Get<simdevice::TKaveoPowerSwitch>("Power");
+  for (int32_t i = 0; i < simdevice::TKaveoPowerSwitch::kFrames; ++i) {
+    EXPECT_EQ(power.Graphic(i).Width(), 138) << i;
+    EXPECT_EQ(power.Graphic(i).Height(), 86) << i;
+  }
+  h.SavePng(::testing::TempDir() + "front_off.png");
+  const TColor offPixel = h.Pixel(8 + 36, 16 + 40);  // the rocker in the hot spot
+  power.SetDown(true);
+  h.Run(300);
+  EXPECT_EQ(power.FrameIndex(), 6);
+  EXPECT_NE(h.Pixel(8 + 36, 16 + 40), offPixel);
+  for (int32_t p : {0, 3, 7}) {
+    Get<simdevice::TKnob>("Knob").SetPosition(p);
+    h.Turn();
+    h.SavePng(::testing::TempDir() + "front_on_" + std::to_string(p) + ".png");
+  }
+}
+
+}  // namespace
+}  // namespace simdevicetest
