@@ -226,6 +226,15 @@ TEST_F(Paint, APanelFillsOnEveryPaint) {
   EXPECT_EQ(Row(10, 149, 157), ".######.");
 }
 
+TEST_F(Paint, FillInteriorLeavesTheBorderedSides) {
+  auto& box = Get<TSimPanel>("Box");
+  Scribble(box);
+  box.FillInterior();  // straight onto the screen, outside a paint
+  EXPECT_EQ(Row(10, 149, 157), ".wwwwww.");
+  EXPECT_EQ(Row(11, 149, 157), ".wrrrrw.");
+  EXPECT_EQ(Row(14, 149, 157), ".wwwwww.");
+}
+
 TEST_F(Paint, ANewBitmapIndexRepaintsAtOnce) {
   Get<TSimImage>("NoPic").SetBmpIndex(2);
   EXPECT_EQ(Row(160, 9, 31), ".b" + std::string(19, 'r') + ".");

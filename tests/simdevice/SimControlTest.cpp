@@ -69,6 +69,7 @@ TEST_F(SimControlsTest, TheLabelsAlignmentViewsReplaceTheirFlags) {
       Width = 100
       Height = 30
       Layout = [sclCenter, sclRight]
+      Text = 'Hello'
       TextHAlignment = taRightJustify
       TextVAlignment = vaBottom
       TextWordWrap = True
@@ -76,6 +77,7 @@ TEST_F(SimControlsTest, TheLabelsAlignmentViewsReplaceTheirFlags) {
 )"));
   TSimLabel& l = Get<TSimLabel>("L");
   EXPECT_EQ(l.TextFlags(), 0x1A);
+  EXPECT_EQ(l.Strings().Text(), "Hello\r\n");
   l.SetTextFlags(0x12);
   l.SetTextHAlignment(TAlignment::taCenter);
   EXPECT_EQ(l.TextFlags(), 0x11);
@@ -163,6 +165,20 @@ TEST_F(SimControlsTest, ALabelCopiedFromShapesTakesTheFirstLabelShapesFontAndFla
   auto copy = CreateUnowned<TSimImage>();
   copy->Assign(*image);
   EXPECT_TRUE(copy->Shapes().SameAs(image->Shapes()));
+}
+
+TEST_F(SimControlsTest, ScalingAShapesControlScalesItsShapesByTheSameRatio) {
+  auto image = CreateUnowned<TSimImage>();
+  image->SetBounds(10, 10, 100, 40);
+  TStringList lines;
+  lines.Add("Val 10, 0, -1, 12, -1, -1, 0, 2");
+  image->Shapes().Assign(lines);
+  image->ChangeScale(2, 1);
+  EXPECT_EQ(image->BoundsRect(), Rect(20, 20, 220, 100));
+  const TShapeGraphic& shape = image->Shapes().GetItem(0);
+  EXPECT_EQ(shape.Left, 20);
+  EXPECT_EQ(shape.Width, -2);  // still the client width
+  EXPECT_EQ(shape.Height, 24);
 }
 
 // --- the press protocol ------------------------------------------------------------------------
