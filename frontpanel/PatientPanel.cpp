@@ -28,6 +28,27 @@ constexpr platform::TColor kTitleColor = platform::RGB(120, 175, 230);
 
 TPatientSpin SpinOfTag(const platform::TComponent& c) { return static_cast<TPatientSpin>(c.Tag()); }
 
+// Sets a flag for its lifetime; cleared again also when what it guards throws.
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~TFlagScope() { flag_ = false; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+template <class T>
+void BindField(platform::TComponent& root, T*& field, const char* name) {
+  platform::TComponent* c = root.FindComponent(name);
+  field = dynamic_cast<T*>(c);
+  if (!field)
+    throw platform::EComponentError(std::string(root.Name()) + ": the description holds no " + name +
+                                    (c ? " of the expected class" : ""));
+}
+
 }  // namespace
 
 Tfrmpatient::Tfrmpatient(platform::TComponent* owner) : platform::TForm(owner) {}
@@ -39,15 +60,6 @@ Tfrmpatient::~Tfrmpatient() {
   tubeDiameterLink_.reset();
   strengthLink_.reset();
   if (model_) TVentModel::Release();
-}
-
-template <class T>
-static void BindField(platform::TComponent& root, T*& field, const char* name) {
-  platform::TComponent* c = root.FindComponent(name);
-  field = dynamic_cast<T*>(c);
-  if (!field)
-    throw platform::EComponentError(std::string(root.Name()) + ": the description holds no " + name +
-                                    (c ? " of the expected class" : ""));
 }
 
 void Tfrmpatient::BindFields() {
@@ -136,11 +148,7 @@ void Tfrmpatient::ApplyPreset() {
   const int32_t index = std::clamp(PresetIndex, 0, kPresetCount - 1);
   disease[index]->SetDown(true);
   {
-    struct TPresetScope {
-      bool& flag;
-      explicit TPresetScope(bool& f) : flag(f) { flag = true; }
-      ~TPresetScope() { flag = false; }
-    } scope(InPreset);
+    TFlagScope inPreset(InPreset);
     const TPatientPreset& p = PatientPreset(index);
     SetPatient(PS_Resistance, p.resistance);
     SetPatient(PS_Compliance, p.compliance);
@@ -164,11 +172,7 @@ void Tfrmpatient::ShowModelSpins() {
 }
 
 void Tfrmpatient::ShowModelNumber(simdevice::TSpinLabel& spin, int32_t number) {
-  struct TShowScope {
-    bool& flag;
-    explicit TShowScope(bool& f) : flag(f) { flag = true; }
-    ~TShowScope() { flag = false; }
-  } scope(showingModel_);
+  TFlagScope showing(showingModel_);
   spin.SetNumber(std::clamp(number, spin.Min(), std::max(spin.Min(), spin.Max())));
 }
 

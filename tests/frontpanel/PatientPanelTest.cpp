@@ -250,5 +250,18 @@ TEST_F(PatientPanelTest, ThePresetWritesInItsOrder) {
   EXPECT_EQ(order, expected);
 }
 
+TEST_F(PatientPanelTest, APresetThatFailsLeavesThePresetFlagCleared) {
+  TVentModelValueLink failing([](TVentModelValueLink&, int32_t) { throw std::runtime_error("link failed"); });
+  failing.SetValue(Model().Patient[PS_Compliance].get());
+  panel->PresetIndex = 4;
+  EXPECT_THROW(panel->ApplyPreset(), std::runtime_error);
+  EXPECT_FALSE(panel->InPreset);
+  failing.SetValue(nullptr);
+  // A strength change from elsewhere again clears the disease.
+  panel->SickCOPD->SetDown(true);
+  Model().SetPatient(PS_PatStrength, 3);
+  EXPECT_EQ(Disease(), panel->SickNone);
+}
+
 }  // namespace
 }  // namespace frontpaneltest
