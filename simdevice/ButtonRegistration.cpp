@@ -13,14 +13,6 @@ namespace simdevice {
 
 namespace {
 
-bool ColorIdent(std::string_view ident, int32_t& value) {
-  if (auto c = platform::IdentToColor(ident)) {
-    value = static_cast<int32_t>(*c);
-    return true;
-  }
-  return false;
-}
-
 bool DragCursorIdent(std::string_view ident, int32_t& value) {
   if (platform::SameText(ident, "crDrag")) {
     value = TSpinButton::crDrag;
@@ -39,7 +31,7 @@ void RegisterButtonClasses() {
   platform::RegisterClass<TSpeedRadioButton, TCustomImageButton>("TSpeedRadioButton")
       .Boolean("AllowAllUp", &TCustomImageButton::AllowAllUp, &TCustomImageButton::SetAllowAllUp, false)
       .Integer("DotColor", &TSpeedRadioButton::DotColor, &TSpeedRadioButton::SetDotColor, platform::clBlack,
-               &ColorIdent)
+               &platform::ColorIdentToInt)
       .Boolean("Down", &TCustomImageButton::Down, &TCustomImageButton::SetDown, false)
       .Integer("GroupIndex", &TCustomImageButton::GroupIndex, &TCustomImageButton::SetGroupIndex, 0)
       .Boolean("Transparent", &TSpeedRadioButton::Transparent, &TSpeedRadioButton::SetTransparent, true);

@@ -3,8 +3,8 @@
 namespace simdevice {
 
 // Registers the image, radio, repeat and spin buttons and the spin label with the published
-// properties form descriptions give them. Registers the platform's control classes first;
-// calling it again does nothing.
+// properties form descriptions give them. Part of RegisterComponents (Registration.h);
+// registers the platform's control classes first; calling it again does nothing.
 void RegisterButtonClasses();
 
 }  // namespace simdevice

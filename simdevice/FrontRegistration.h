@@ -3,8 +3,8 @@
 namespace simdevice {
 
 // Registers the controls of the device's hardware front with the published properties form
-// descriptions give them. Registers the platform's control classes first; calling it again
-// does nothing.
+// descriptions give them. Part of RegisterComponents (Registration.h), after the kit's control
+// base; calling it again does nothing.
 void RegisterFrontClasses();
 
 }  // namespace simdevice

@@ -10,22 +10,24 @@ namespace simdevice {
 
 using namespace platform;
 
-TKnob::TKnob(TComponent* owner) : TGraphicControl(owner) {
+TKnob::TKnob(TComponent* owner) : TSimControl(owner) {
+  EnableStandardEvents();
   SetControlStyle(ControlStyle() | csCaptureMouse);
+  SetTransparent(true);
   for (int32_t p = 0; p < TKnobDial::kPositions; ++p) {
     TBitmap& b = bitmaps_[static_cast<size_t>(p)];
     if (!LoadResourceBitmap("bmp_Knob" + std::to_string(p + 1), b)) b.SetSize(0, 0);  // an empty slot
     b.SetTransparent(true);
     b.SetTransparentMode(TTransparentMode::tmAuto);
   }
-  TGraphicControl::SetBounds(Left(), Top(), kSize, kSize);
+  TSimControl::SetBounds(Left(), Top(), kSize, kSize);
   dial_.OnReport = [this](int32_t steps) { Report(steps); };
-  dial_.OnPositionChanged = [this] { Repaint(); };
+  dial_.OnPositionChanged = [this] { Redraw(0); };
   dial_.OnDraggingChanged = [this](bool dragging) { DraggingChanged(dragging); };
 }
 
 void TKnob::SetBounds(int32_t left, int32_t top, int32_t, int32_t) {
-  TGraphicControl::SetBounds(left, top, kSize, kSize);
+  TSimControl::SetBounds(left, top, kSize, kSize);
 }
 
 void TKnob::Report(int32_t steps) {
@@ -33,6 +35,7 @@ void TKnob::Report(int32_t steps) {
 }
 
 void TKnob::DraggingChanged(bool dragging) {
+  SetAnimated(dragging);  // the knob ticks only while dragging
   if (!dragging) {
     SetCursor(crDefault);
     if (MouseCapture()) SetMouseCapture(false);
@@ -49,7 +52,7 @@ void TKnob::Paint() {
 }
 
 void TKnob::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
-  TGraphicControl::MouseDown(button, shift, x, y);
+  TSimControl::MouseDown(button, shift, x, y);
   if (button == TMouseButton::mbRight) {
     if (OnRButton) OnRButton(this, true);
   } else if (button == TMouseButton::mbLeft) {
@@ -58,7 +61,7 @@ void TKnob::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t
 }
 
 void TKnob::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
-  TGraphicControl::MouseUp(button, shift, x, y);
+  TSimControl::MouseUp(button, shift, x, y);
   if (button == TMouseButton::mbRight) {
     if (OnRButton) OnRButton(this, false);
   } else if (button == TMouseButton::mbLeft) {
@@ -68,7 +71,7 @@ void TKnob::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y
 }
 
 void TKnob::MouseMove(TShiftState shift, int32_t x, int32_t y) {
-  TGraphicControl::MouseMove(shift, x, y);
+  TSimControl::MouseMove(shift, x, y);
   if (dial_.Dragging()) {
     if (shift & ssLeft) dial_.DragTo(x, y);
     else dial_.EndDrag();  // the release never came

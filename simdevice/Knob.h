@@ -12,15 +12,15 @@
 #include <functional>
 
 #include "platform/gfx/Bitmap.h"
-#include "platform/ui/GraphicControl.h"
 #include "simdevice/KnobDial.h"
+#include "simdevice/SimControl.h"
 
 namespace simdevice {
 
 using TKnobEvent = std::function<void(platform::TObject* sender, int32_t steps)>;
 using TKnobRButtonEvent = std::function<void(platform::TObject* sender, bool rButtonDown)>;
 
-class TKnob : public platform::TGraphicControl {
+class TKnob : public TSimControl {
  public:
   static constexpr int32_t kSize = 86;
   static constexpr platform::TCursor kHandCursor = 1;
@@ -45,7 +45,7 @@ class TKnob : public platform::TGraphicControl {
 
   void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
   // One frame tick while dragging.
-  void Tick();
+  void Tick() override;
 
   TKnobEvent OnEvent;
   TKnobRButtonEvent OnRButton;

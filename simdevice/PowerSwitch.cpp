@@ -8,13 +8,13 @@ namespace simdevice {
 
 using namespace platform;
 
-TKaveoPowerSwitch::TKaveoPowerSwitch(TComponent* owner) : TGraphicControl(owner) {
+TKaveoPowerSwitch::TKaveoPowerSwitch(TComponent* owner) : TSimGraphicControl(owner) {
   for (auto& g : graphics_) g = std::make_unique<TJPEGImage>();
-  TGraphicControl::SetBounds(Left(), Top(), kWidth, kHeight);
+  TSimGraphicControl::SetBounds(Left(), Top(), kWidth, kHeight);
 }
 
 void TKaveoPowerSwitch::SetBounds(int32_t left, int32_t top, int32_t, int32_t) {
-  TGraphicControl::SetBounds(left, top, kWidth, kHeight);
+  TSimGraphicControl::SetBounds(left, top, kWidth, kHeight);
 }
 
 void TKaveoPowerSwitch::SetGraphic(int32_t index, const TJPEGImage& picture) {
@@ -49,7 +49,7 @@ void TKaveoPowerSwitch::SetAnimation(uint8_t a) {
 void TKaveoPowerSwitch::SetFrame(int32_t f) {
   if (f == frameIndex_) return;
   frameIndex_ = f;
-  Repaint();
+  Redraw(0);
 }
 
 void TKaveoPowerSwitch::Paint() {
@@ -58,7 +58,7 @@ void TKaveoPowerSwitch::Paint() {
 }
 
 void TKaveoPowerSwitch::MouseMove(TShiftState shift, int32_t x, int32_t y) {
-  TGraphicControl::MouseMove(shift, x, y);
+  TSimGraphicControl::MouseMove(shift, x, y);
   hot_ = Enabled() && kHotSpot.Contains(TPoint{x, y});
   if (hot_) {
     SetCursor(crHandPoint);
@@ -72,16 +72,16 @@ void TKaveoPowerSwitch::MouseMove(TShiftState shift, int32_t x, int32_t y) {
 void TKaveoPowerSwitch::Click() {
   if (!Enabled() || !hot_) return;
   SetDown(!down_);
-  TGraphicControl::Click();
+  TSimGraphicControl::Click();
 }
 
 void TKaveoPowerSwitch::MouseEnter() {
-  TGraphicControl::MouseEnter();
+  TSimGraphicControl::MouseEnter();
   if (Enabled() && down_) SetAnimation(kBackward);
 }
 
 void TKaveoPowerSwitch::MouseLeave() {
-  TGraphicControl::MouseLeave();
+  TSimGraphicControl::MouseLeave();
   hot_ = false;
   if (down_ && frameIndex_ < kLastFrame) SetAnimation(kForward);
 }

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/gfx/JpegImage.h"
-#include "platform/ui/GraphicControl.h"
+#include "simdevice/SimGraphicControl.h"
 
 namespace platform {
 class TTimer;
@@ -16,7 +16,7 @@ class TTimer;
 
 namespace simdevice {
 
-class TKaveoPowerSwitch : public platform::TGraphicControl {
+class TKaveoPowerSwitch : public TSimGraphicControl {
  public:
   static constexpr int32_t kWidth = 138;
   static constexpr int32_t kHeight = 86;

@@ -10,10 +10,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "simdevice/Angles.h"
-#include "simdevice/ButtonRegistration.h"
-#include "simdevice/FrontRegistration.h"
 #include "simdevice/Knob.h"
 #include "simdevice/PowerSwitch.h"
+#include "simdevice/Registration.h"
 #include "simdevice/SpinLabel.h"
 #include "simdevice/TimerSpeedButton.h"
 #include "tests/support/Harness.h"
@@ -34,8 +33,7 @@ struct FrontPictures : ::testing::Test {
     simdevice::CreateSinTab();
     RegisterKaveoResources();
     RegisterFrontCheckForms();
-    simdevice::RegisterButtonClasses();
-    simdevice::RegisterFrontClasses();
+    simdevice::RegisterComponents();
     RegisterClass<TFrontCheck, TForm>("TFrontCheck");
     form = &Create<TFrontCheck>(static_cast<TComponent&>(h.App()));  // reads its description
     ASSERT_NE(form->FindComponent("Power"), nullptr);

@@ -14,8 +14,8 @@
 #include "platform/gfx/BmpCodec.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/Frame.h"
 #include "simdevice/Angles.h"
+#include "simdevice/SimFrame.h"
 #include "tests/support/Harness.h"
 
 namespace simdevicetest {
@@ -59,13 +59,13 @@ void AddKnobPictures() {
 
 // The device frame's side of the middle button: a middle press on the front pushes the knob,
 // then the message goes on as usual.
-class TFrontFrame : public TFrame {
+class TFrontFrame : public simdevice::TSimFrame {
  public:
-  using TFrame::TFrame;
+  using TSimFrame::TSimFrame;
   TKnob* Knob = nullptr;
   void WndProc(TMessage& m) override {
     if ((m.Msg == WM_MBUTTONDOWN || m.Msg == WM_MBUTTONDBLCLK) && Knob) Knob->Push();
-    TFrame::WndProc(m);
+    TSimFrame::WndProc(m);
   }
 };
 
@@ -116,8 +116,9 @@ struct KnobControl : ::testing::Test {
     const TPoint p = AtPosition(position);
     h.Release(p.X, p.Y);
   }
+  // The device frame's 55 ms ticks.
   void Ticks(int n) {
-    for (int i = 0; i < n; ++i) knob->Tick();
+    for (int i = 0; i < n; ++i) frame->Tick();
   }
   std::vector<int32_t> Take() { return std::exchange(reports, {}); }
 
@@ -231,10 +232,24 @@ TEST_F(KnobControl, TheRightButtonIsReportedDownAndUp) {
   EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(KnobControl, FreedWhileDraggingItLeavesNoCapture) {
+TEST_F(KnobControl, TheKnobTicksOnlyWhileDragging) {
+  EXPECT_FALSE(frame->IsAnimated(*knob));
   PressGrip();
+  EXPECT_TRUE(frame->IsAnimated(*knob));
+  ReleaseAt(0);
+  Ticks(1);  // leaves the tick list at the next tick
+  EXPECT_FALSE(frame->IsAnimated(*knob));
+}
+
+TEST_F(KnobControl, FreedWhileDraggingItLeavesNoCaptureAndNoTickEntry) {
+  PressGrip();
+  DragTo(1);
   knob->Free();
   EXPECT_EQ(h.Desktop().CaptureControl(), nullptr);
+  EXPECT_EQ(frame->AnimatedCount(), 0u);
+  frame->Knob = nullptr;
+  Ticks(3);
+  EXPECT_TRUE(reports.empty());
   h.HoldShift(0);
   h.Release(300, 250);
 }
