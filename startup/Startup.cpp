@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "RegisterKaveoResources.h"
+#include "frontpanel/Registration.h"
 #include "model/VentModel.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exception.h"
@@ -33,6 +34,7 @@ void RegisterClasses() {
   ventdata::RegisterVentDataClasses();
   ventdata::RegisterVentDataModuleClasses();
   simdevice::RegisterSimDeviceClasses();
+  frontpanel::RegisterFrontPanelClasses();
 }
 
 TStartup::TStartup(const TStartupOptions& options) {
