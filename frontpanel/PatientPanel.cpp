@@ -6,14 +6,10 @@
 #include "model/VentModelValueLink.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exception.h"
+#include "platform/core/ScopeGuard.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Desktop.h"
-#include "platform/ui/GroupBox.h"
-#include "platform/loop/Timer.h"
 #include "simdevice/RichText.h"
-#include "simdevice/SimImageButton.h"
-#include "simdevice/SpeedRadioButton.h"
-#include "simdevice/SpinLabel.h"
 
 namespace frontpanel {
 
@@ -26,27 +22,6 @@ constexpr platform::TColor kTitleColor = platform::RGB(120, 175, 230);
 
 TPatientSpin SpinOfTag(const platform::TComponent& c) { return static_cast<TPatientSpin>(c.Tag()); }
 
-// Sets a flag for its lifetime; cleared again also when what it guards throws.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
-
-template <class T>
-void BindField(platform::TComponent& root, T*& field, const char* name) {
-  platform::TComponent* c = root.FindComponent(name);
-  field = dynamic_cast<T*>(c);
-  if (!field)
-    throw platform::EComponentError(std::string(root.Name()) + ": the description holds no " + name +
-                                    (c ? " of the expected class" : ""));
-}
-
 }  // namespace
 
 Tfrmpatient::Tfrmpatient(platform::TComponent* owner) : platform::TForm(owner) {}
@@ -58,37 +33,6 @@ Tfrmpatient::~Tfrmpatient() {
   tubeDiameterLink_.reset();
   strengthLink_.reset();
   if (model_) model::TVentModel::Release();
-}
-
-void Tfrmpatient::BindFields() {
-  BindField(*this, SimImageButton1, "SimImageButton1");
-  BindField(*this, RBox, "RBox");
-  BindField(*this, CBox, "CBox");
-  BindField(*this, VTBox, "VTBox");
-  BindField(*this, fBox, "fBox");
-  BindField(*this, StrengthBox, "StrengthBox");
-  BindField(*this, Sickness, "Sickness");
-  BindField(*this, Tubebox, "Tubebox");
-  BindField(*this, spinResistance, "spinResistance");
-  BindField(*this, spinCompliance, "spinCompliance");
-  BindField(*this, spinVolume, "spinVolume");
-  BindField(*this, spinRate, "spinRate");
-  BindField(*this, spinTube, "spinTube");
-  BindField(*this, spinStrength, "spinStrength");
-  BindField(*this, SickNorm, "SickNorm");
-  BindField(*this, SickCOPD, "SickCOPD");
-  BindField(*this, SickAsthma, "SickAsthma");
-  BindField(*this, SickARDS, "SickARDS");
-  BindField(*this, SickNone, "SickNone");
-  BindField(*this, chbNoTube, "chbNoTube");
-  BindField(*this, chbETTube, "chbETTube");
-  BindField(*this, chbTrachTube, "chbTrachTube");
-  BindField(*this, tmHide, "tmHide");
-}
-
-void Tfrmpatient::Loaded() {
-  BindFields();
-  platform::TForm::Loaded();
 }
 
 simdevice::TSpinLabel& Tfrmpatient::Spin(TPatientSpin spin) const {
@@ -112,7 +56,8 @@ void Tfrmpatient::FormCreate(TObject*) {
   };
   patientModeLink_ = link(model_->Settings[model::VS_PatientMode].get(),
                           [this](model::TVentModelValueLink&, int32_t mode) { PatientModeChanged(mode); });
-  tubeTypeLink_ = link(model_->Flags[model::VF_TUBETT].get(), [this](model::TVentModelValueLink&, int32_t) { TubeChanged(); });
+  tubeTypeLink_ =
+      link(model_->Flags[model::VF_TUBETT].get(), [this](model::TVentModelValueLink&, int32_t) { TubeChanged(); });
   tubeDiameterLink_ =
       link(model_->Settings[model::VS_TubusID].get(), [this](model::TVentModelValueLink&, int32_t) { TubeChanged(); });
   strengthLink_ = link(model_->Patient[model::PS_PatStrength].get(),
@@ -145,15 +90,19 @@ void Tfrmpatient::ApplyPreset() {
                                                           SickCOPD, SickAsthma, SickARDS};
   const int32_t index = std::clamp(PresetIndex, 0, kPresetCount - 1);
   disease[index]->SetDown(true);
-  {
-    TFlagScope inPreset(InPreset);
-    const TPatientPreset& p = PatientPreset(index);
-    SetPatient(model::PS_Resistance, p.resistance);
-    SetPatient(model::PS_Compliance, p.compliance);
-    SetPatient(model::PS_FREQ, ToPatientSetting(psRate, p.rate));
-    SetPatient(model::PS_PatStrength, p.strength);
-    SetPatient(model::PS_VtSpn_Target, p.tidalVolume);
-  }
+  // The model's answers to the preset's numbers are no changes of the user's: the flag is
+  // cleared again also when a number is refused.
+  InPreset = true;
+  platform::WithEnd(
+      [&] {
+        const TPatientPreset& p = PatientPreset(index);
+        SetPatient(model::PS_Resistance, p.resistance);
+        SetPatient(model::PS_Compliance, p.compliance);
+        SetPatient(model::PS_FREQ, ToPatientSetting(psRate, p.rate));
+        SetPatient(model::PS_PatStrength, p.strength);
+        SetPatient(model::PS_VtSpn_Target, p.tidalVolume);
+      },
+      [this] { InPreset = false; });
   if (!model_) return;
   switch (model_->GetPatient(model::PS_TubeType)) {
     case 0: chbNoTube->SetDown(true); break;
@@ -170,8 +119,9 @@ void Tfrmpatient::ShowModelSpins() {
 }
 
 void Tfrmpatient::ShowModelNumber(simdevice::TSpinLabel& spin, int32_t number) {
-  TFlagScope showing(showingModel_);
-  spin.SetNumber(std::clamp(number, spin.Min(), std::max(spin.Min(), spin.Max())));
+  showingModel_ = true;
+  platform::WithEnd([&] { spin.SetNumber(std::clamp(number, spin.Min(), std::max(spin.Min(), spin.Max()))); },
+                    [this] { showingModel_ = false; });
 }
 
 void Tfrmpatient::StrengthChanged(int32_t strength) {

@@ -16,23 +16,18 @@
 #include <string>
 
 #include "frontpanel/PatientPresets.h"
+#include "platform/core/NamedField.h"
+#include "platform/loop/Timer.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/GroupBox.h"
+#include "simdevice/SimImageButton.h"
+#include "simdevice/SpeedRadioButton.h"
+#include "simdevice/SpinLabel.h"
 
 namespace model {
 class TVentModel;
 class TVentModelValueLink;
 }  // namespace model
-
-namespace platform {
-class TGroupBox;
-class TTimer;
-}  // namespace platform
-
-namespace simdevice {
-class TSimImageButton;
-class TSpeedRadioButton;
-class TSpinLabel;
-}  // namespace simdevice
 
 namespace frontpanel {
 
@@ -46,30 +41,30 @@ class Tfrmpatient : public platform::TForm {
   explicit Tfrmpatient(platform::TComponent* owner);
   ~Tfrmpatient() override;
 
-  // --- components, bound by name when the description has been read ---
-  simdevice::TSimImageButton* SimImageButton1 = nullptr;
-  platform::TGroupBox* RBox = nullptr;
-  platform::TGroupBox* CBox = nullptr;
-  platform::TGroupBox* VTBox = nullptr;
-  platform::TGroupBox* fBox = nullptr;
-  platform::TGroupBox* StrengthBox = nullptr;
-  platform::TGroupBox* Sickness = nullptr;
-  platform::TGroupBox* Tubebox = nullptr;
-  simdevice::TSpinLabel* spinResistance = nullptr;
-  simdevice::TSpinLabel* spinCompliance = nullptr;
-  simdevice::TSpinLabel* spinVolume = nullptr;
-  simdevice::TSpinLabel* spinRate = nullptr;
-  simdevice::TSpinLabel* spinTube = nullptr;
-  simdevice::TSpinLabel* spinStrength = nullptr;
-  simdevice::TSpeedRadioButton* SickNorm = nullptr;
-  simdevice::TSpeedRadioButton* SickCOPD = nullptr;
-  simdevice::TSpeedRadioButton* SickAsthma = nullptr;
-  simdevice::TSpeedRadioButton* SickARDS = nullptr;
-  simdevice::TSpeedRadioButton* SickNone = nullptr;
-  simdevice::TSpeedRadioButton* chbNoTube = nullptr;
-  simdevice::TSpeedRadioButton* chbETTube = nullptr;
-  simdevice::TSpeedRadioButton* chbTrachTube = nullptr;
-  platform::TTimer* tmHide = nullptr;
+  // --- the components of the description, each bound by name once it has been read ---
+  KAVEO_FIELD(simdevice::TSimImageButton, SimImageButton1);
+  KAVEO_FIELD(platform::TGroupBox, RBox);
+  KAVEO_FIELD(platform::TGroupBox, CBox);
+  KAVEO_FIELD(platform::TGroupBox, VTBox);
+  KAVEO_FIELD(platform::TGroupBox, fBox);
+  KAVEO_FIELD(platform::TGroupBox, StrengthBox);
+  KAVEO_FIELD(platform::TGroupBox, Sickness);
+  KAVEO_FIELD(platform::TGroupBox, Tubebox);
+  KAVEO_FIELD(simdevice::TSpinLabel, spinResistance);
+  KAVEO_FIELD(simdevice::TSpinLabel, spinCompliance);
+  KAVEO_FIELD(simdevice::TSpinLabel, spinVolume);
+  KAVEO_FIELD(simdevice::TSpinLabel, spinRate);
+  KAVEO_FIELD(simdevice::TSpinLabel, spinTube);
+  KAVEO_FIELD(simdevice::TSpinLabel, spinStrength);
+  KAVEO_FIELD(simdevice::TSpeedRadioButton, SickNorm);
+  KAVEO_FIELD(simdevice::TSpeedRadioButton, SickCOPD);
+  KAVEO_FIELD(simdevice::TSpeedRadioButton, SickAsthma);
+  KAVEO_FIELD(simdevice::TSpeedRadioButton, SickARDS);
+  KAVEO_FIELD(simdevice::TSpeedRadioButton, SickNone);
+  KAVEO_FIELD(simdevice::TSpeedRadioButton, chbNoTube);
+  KAVEO_FIELD(simdevice::TSpeedRadioButton, chbETTube);
+  KAVEO_FIELD(simdevice::TSpeedRadioButton, chbTrachTube);
+  KAVEO_FIELD(platform::TTimer, tmHide);
 
   // The preset last applied (0..6) and whether one is being applied.
   int32_t PresetIndex = kPresetAdult;
@@ -100,12 +95,10 @@ class Tfrmpatient : public platform::TForm {
   void TubeClick(platform::TObject* sender);
 
  protected:
-  void Loaded() override;
   void WndProc(platform::TMessage& message) override;
   void VisibleChanged() override;
 
  private:
-  void BindFields();
   // Shows a number of the model in a spin without writing it back, within the spin's range.
   void ShowModelNumber(simdevice::TSpinLabel& spin, int32_t number);
   void ShowModelSpins();

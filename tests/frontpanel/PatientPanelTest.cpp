@@ -72,7 +72,7 @@ TEST_F(PatientPanelTest, TheCategoryBringsItsPresetRangesAndTube) {
 
 TEST_F(PatientPanelTest, DiseasePresetsByClick) {
   struct Row {
-    TSpeedRadioButton* Tfrmpatient::*button;
+    TNamedField<TSpeedRadioButton> Tfrmpatient::*button;
     int32_t preset;
     TPatientRow values;
   };
