@@ -1,25 +1,20 @@
 #pragma once
 // The patient panel read from the program's own description, as a child of a 1024 x 768 main
-// window on the headless harness, placed where the main window puts it (below the patient
+// window on the program harness (the program's start-up: its classes, resources, rich-text
+// scanner, edit stack and model), placed where the main window puts it (below the patient
 // button), shown, and optionally with the ventilator data module beside it.
 
 #include <gtest/gtest.h>
 
-#include "RegisterKaveoResources.h"
 #include "frontpanel/PatientPanel.h"
-#include "frontpanel/Registration.h"
 #include "model/VentModel.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
-#include "simdevice/RichText.h"
 #include "simdevice/SpeedRadioButton.h"
 #include "simdevice/SpinLabel.h"
 #include "simdevice/TimerSpeedButton.h"
-#include "tests/support/Harness.h"
-#include "values/Registration.h"
-#include "values/ValueStack.h"
-#include "ventdata/Registration.h"
+#include "tests/support/ProgramHarness.h"
 #include "ventdata/VentValuesModule.h"
 
 namespace frontpaneltest {
@@ -30,6 +25,7 @@ using frontpanel::Tfrmpatient;
 using simdevice::TSpeedRadioButton;
 using simdevice::TSpinLabel;
 using testsupport::THarness;
+using testsupport::TProgramHarness;
 
 // The panel's place: directly below the main window's patient button (11, 13, 164 x 20).
 inline constexpr int32_t kPanelLeft = 11;
@@ -37,9 +33,6 @@ inline constexpr int32_t kPanelTop = 33;
 
 struct PatientPanelTest : ::testing::Test {
   void SetUp() override {
-    simdevice::CreateRichTextScanner();
-    RegisterKaveoResources();
-    frontpanel::RegisterFrontPanelClasses();
     main = &Create<TForm>(static_cast<TComponent&>(h.App()));
     main->SetBounds(0, 0, 1024, 768);
     main->SetColor(clWhite);
@@ -51,23 +44,12 @@ struct PatientPanelTest : ::testing::Test {
     panel->Show();
     h.Turn();
   }
-  void TearDown() override {
-    module_.reset();
-    if (stackMade_) values::FreeValueStack();
-    // The harness frees the panel with the application; the scanner goes after it.
-  }
-  ~PatientPanelTest() override { simdevice::FreeRichTextScanner(); }
+  // The harness frees the panel with the application, then the start-up's objects.
+  void TearDown() override { module_.reset(); }
 
   // The ventilator data module from the program's description, as the device has it.
   ventdata::TdmVentValues& Module() {
-    if (!module_) {
-      values::RegisterValuesClasses();
-      ventdata::RegisterVentDataClasses();
-      ventdata::RegisterVentDataModuleClasses();
-      values::CreateValueStack();
-      stackMade_ = true;
-      module_ = CreateUnowned<ventdata::TdmVentValues>();
-    }
+    if (!module_) module_ = CreateUnowned<ventdata::TdmVentValues>();
     return *module_;
   }
 
@@ -88,14 +70,13 @@ struct PatientPanelTest : ::testing::Test {
   void Up(frontpanel::TPatientSpin s) { h.ClickControl(Spin(s).IncreaseButton()); }
   void Down(frontpanel::TPatientSpin s) { h.ClickControl(Spin(s).DecreaseButton()); }
 
-  THarness h;
+  TProgramHarness h;
   TForm* main = nullptr;
   Tfrmpatient* panel = nullptr;
   int hiddenCalls = 0;
 
  private:
   TOwned<ventdata::TdmVentValues> module_;
-  bool stackMade_ = false;
 };
 
 }  // namespace frontpaneltest
