@@ -1,0 +1,106 @@
+#pragma once
+// The process-wide objects a graph test stands on, made and freed in start-up order: the
+// rich-text scanner, the edit stack, the data layer's objects (the trend recorder creates the
+// model), the off-screen buffer pool and the two graph registries. The alarm tones go to a
+// recorder. Plus a white test bitmap with the fixed-metric test font.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "curves/GraphRegistries.h"
+#include "curves/VentCurveList.h"
+#include "curves/VentTrendList.h"
+#include "model/VentModel.h"
+#include "platform/audio/RecorderWaveOut.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/PngCodec.h"
+#include "platform/gfx/TestFont.h"
+#include "simdevice/AlarmBeeper.h"
+#include "simdevice/RichText.h"
+#include "simdevice/ZBufferManager.h"
+#include "values/ValueStack.h"
+#include "ventdata/VentDataObjects.h"
+
+namespace curves::testing {
+
+class CurvesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    simdevice::SetAlarmBeeperOutputFactory(&RecorderOutput);
+    simdevice::CreateRichTextScanner();
+    values::CreateValueStack();
+    ventdata::CreateVentDataObjects();
+    simdevice::CreateZBufferManager();
+    CreateGraphRegistries();
+    ASSERT_NE(VentCurves, nullptr);
+    ASSERT_NE(VentTrends, nullptr);
+  }
+  void TearDown() override {
+    FreeGraphRegistries();
+    simdevice::FreeZBufferManager();
+    ventdata::FreeVentDataObjects();
+    values::FreeValueStack();
+    simdevice::FreeRichTextScanner();
+    simdevice::SetAlarmBeeperOutputFactory(nullptr);
+    EXPECT_EQ(VentModel, nullptr) << "something still holds the model";
+  }
+  TVentModel& Model() { return *VentModel; }
+  // One 55 ms frame tick of the model per call.
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) Model().Run();
+  }
+
+  static simdevice::TBeeperOutput RecorderOutput() {
+    return {std::make_unique<platform::RecorderWaveOut>(), nullptr};
+  }
+};
+
+// A white bitmap with the test font at em 10: cell 12 high, ascent 10, internal leading 2,
+// every character 5 wide (its box 4 wide on the rows top + 2 .. top + 9 when drawn top-aligned).
+struct TSurface {
+  explicit TSurface(int w = 200, int h = 120) : bmp(w, h) {
+    platform::TCanvas& c = bmp.Canvas();
+    c.Brush.Color = platform::clWhite;
+    c.FillRect(platform::TRect{0, 0, w, h});
+    c.Font.SetName(platform::kTestFontName);
+    c.Font.SetHeight(-10);
+    c.Font.SetColor(platform::clBlack);
+    c.Pen.Color = platform::clBlack;
+  }
+  platform::TCanvas& C() { return bmp.Canvas(); }
+  platform::TColor At(int x, int y) const { return platform::PixelToRGB(bmp.ScanLine(y)[x]); }
+  bool Inked(int x, int y) const { return At(x, y) != platform::clWhite; }
+  // Columns x0 .. x1 - 1 of one row as text: '#' ink, '.' white.
+  std::string Row(int y, int x0 = 0, int x1 = -1) const {
+    std::string s;
+    if (x1 < 0) x1 = bmp.Width();
+    for (int x = x0; x < x1; ++x) s += Inked(x, y) ? '#' : '.';
+    return s;
+  }
+  std::string Column(int x, int y0 = 0, int y1 = -1) const {
+    std::string s;
+    if (y1 < 0) y1 = bmp.Height();
+    for (int y = y0; y < y1; ++y) s += Inked(x, y) ? '#' : '.';
+    return s;
+  }
+  int CountInk() const {
+    int n = 0;
+    for (int y = 0; y < bmp.Height(); ++y)
+      for (int x = 0; x < bmp.Width(); ++x) n += Inked(x, y);
+    return n;
+  }
+  void Save(const std::string& name) const;
+
+  platform::TBitmap bmp;
+};
+
+// PNGs of rendered graphs go to $KAVEO_PNG_DIR (when set) for looking at.
+inline void SavePicture(const platform::TBitmap& bmp, const std::string& name) {
+  if (const char* dir = std::getenv("KAVEO_PNG_DIR")) platform::SavePng(bmp, std::string(dir) + "/" + name + ".png");
+}
+inline void TSurface::Save(const std::string& name) const { SavePicture(bmp, name); }
+
+}  // namespace curves::testing
