@@ -2,28 +2,8 @@
 // attached while every heap allocation of the process is counted.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "model/VentModel.h"
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-// The replaced pair is malloc/free on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -48,11 +28,9 @@ TEST(VentModelAllocation, RunningAllocatesNothingInAnyMode) {
       m.SetVentMode(mode);
     }
     for (int i = 0; i < 200; ++i) m.Run();  // settle
-    gAllocations = 0;
-    gCounting = true;
+    alloccount::Start();
     for (int i = 0; i < 1000; ++i) m.Run();  // 55 s
-    gCounting = false;
-    EXPECT_EQ(gAllocations.load(), 0) << "mode " << mode;
+    EXPECT_EQ(alloccount::Stop(), 0) << "mode " << mode;
   }
   EXPECT_NE(last, 0);
   stamp.SetValue(nullptr);
