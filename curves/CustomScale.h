@@ -34,6 +34,21 @@ struct TAxisNumbers {
   const values::TValue* Format = nullptr;  // FormatValue gives the labels; none: no labels
 };
 
+// The numbers of a scale value or a trend channel (both give the same readings).
+template <class V>
+TAxisNumbers AxisNumbersOf(const V* v, bool showLabels) {
+  TAxisNumbers n;
+  if (!v) return n;
+  n.UnitText = v->GetUnitText();
+  n.Min = v->GetIntMin();
+  n.Max = v->GetIntMax();
+  n.Range = v->Range();
+  n.Step = v->LabelStep();
+  n.MinorTicks = v->MinorTicks();
+  n.Format = showLabels ? v : nullptr;
+  return n;
+}
+
 class TCustomScale {
  public:
   TCustomScale(IScaleOwner* control, bool vertical);

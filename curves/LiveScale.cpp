@@ -26,17 +26,7 @@ void TCustomLiveScale::Changed() {
 int32_t TCustomLiveScale::ValueToPixel(int32_t v, bool clip) const { return MapValue(v, Range(), clip, 0); }
 
 void TCustomLiveScale::Draw(platform::TCanvas& canvas, int32_t pos, bool showLabels) {
-  TAxisNumbers n;
-  if (scaleValue_) {
-    n.UnitText = scaleValue_->GetUnitText();
-    n.Min = scaleValue_->GetIntMin();
-    n.Max = scaleValue_->GetIntMax();
-    n.Range = scaleValue_->Range();
-    n.Step = scaleValue_->LabelStep();
-    n.MinorTicks = scaleValue_->MinorTicks();
-    n.Format = showLabels ? scaleValue_ : nullptr;
-  }
-  DrawAxis(canvas, pos, n);
+  DrawAxis(canvas, pos, AxisNumbersOf(scaleValue_, showLabels));
 }
 
 ventdata::TVentScaleValue* TCurveDataScale::DefaultScaleValue() const {

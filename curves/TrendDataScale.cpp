@@ -34,17 +34,7 @@ void TTrendDataScale::Changed() {
 int32_t TTrendDataScale::ValueToPixel(int32_t v, bool clip) const { return MapValue(v, Range(), clip, 1); }
 
 void TTrendDataScale::Draw(platform::TCanvas& canvas, int32_t pos, bool showLabels) {
-  TAxisNumbers n;
-  if (trendValue_) {
-    n.UnitText = trendValue_->GetUnitText();
-    n.Min = trendValue_->GetIntMin();
-    n.Max = trendValue_->GetIntMax();
-    n.Range = trendValue_->Range();
-    n.Step = trendValue_->LabelStep();
-    n.MinorTicks = trendValue_->MinorTicks();
-    n.Format = showLabels ? trendValue_ : nullptr;
-  }
-  DrawAxis(canvas, pos, n);
+  DrawAxis(canvas, pos, AxisNumbersOf(trendValue_, showLabels));
 }
 
 }  // namespace curves
