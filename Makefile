@@ -1,10 +1,12 @@
 # make run   : install what is missing, build the release into build/release, start the simulator
 # make test  : install, build build/test with ASan+UBSan, run every test
 # make build : release binaries into build/release/bin, nothing started
+# make pictures : remake every picture of resources/ with tools/picturegen (and PNG previews
+#              in build/pictures-preview to look at)
 JOBS ?= $(shell nproc)
 CMAKE_COMMON = -G Ninja -DKAVEO_WERROR=$(if $(CI),ON,OFF)
 
-.PHONY: run test build deps deps-test configure-release configure-test bench fuzz clean
+.PHONY: run test build deps deps-test configure-release configure-test bench fuzz clean pictures
 
 deps:
 	@tools/install-deps.sh build
@@ -36,6 +38,12 @@ fuzz:
 	@tools/install-deps.sh fuzz
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVEO_FUZZ=ON -DKAVEO_TESTS=OFF -DKAVEO_BENCH=OFF
 	cmake --build build/fuzz -j $(JOBS)
+
+pictures: build/release/build.ninja
+	@tools/install-deps.sh pictures
+	cmake --build build/release -j $(JOBS) --target picturegen
+	build/release/bin/picturegen resources
+	build/release/bin/picturegen --preview build/pictures-preview
 
 clean:
 	rm -rf build

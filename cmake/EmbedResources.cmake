@@ -1,12 +1,16 @@
-# kaveo_embed_resources(<target> FUNCTION <name> [FORMS <dir>] [RESOURCES <dir>])
+# kaveo_embed_resources(<target> FUNCTION <name> [FORMS <dir>] [RESOURCES <dir>] [PICTURES <dir>])
 # Makes a static library <target> from one generated source that holds every form description
 # under FORMS (*.txt, *.dfm) and every file under RESOURCES (bitmaps, cursors, pictures, other
 # data by extension), and defines `void <name>()`, which adds them to the resource store
 # (platform/forms/ResourceStore.h). The generated header <name>.h declares it.
+# PICTURES is the folder of the pictures that form descriptions include as binary values
+# ({@picture FILE}, {@graphic FILE}, {@bitmaplist FILE...}: EmbedFiles.cmake); they are part
+# of those descriptions only, not resources of their own, also when the folder lies inside
+# RESOURCES.
 set(KAVEO_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/EmbedFiles.cmake)
 
 function(kaveo_embed_resources target)
-  cmake_parse_arguments(ARG "" "FUNCTION;FORMS;RESOURCES" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "FUNCTION;FORMS;RESOURCES;PICTURES" "" ${ARGN})
   set(forms "")
   set(resources "")
   if(ARG_FORMS)
@@ -19,6 +23,15 @@ function(kaveo_embed_resources target)
     list(FILTER resources EXCLUDE REGEX "/(CMakeLists\\.txt|README[^/]*)$")
     list(SORT resources)
   endif()
+  set(pictures "")
+  if(ARG_PICTURES)
+    file(GLOB_RECURSE pictures CONFIGURE_DEPENDS ${ARG_PICTURES}/*)
+    list(FILTER pictures EXCLUDE REGEX "/(CMakeLists\\.txt|README[^/]*)$")
+    list(SORT pictures)
+    if(resources)
+      list(REMOVE_ITEM resources ${pictures})
+    endif()
+  endif()
   set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_gen)
   set(out_cpp ${out_dir}/${ARG_FUNCTION}.cpp)
   string(REPLACE ";" "|" forms_arg "${forms}")
@@ -27,8 +40,8 @@ function(kaveo_embed_resources target)
     OUTPUT ${out_cpp} ${out_dir}/${ARG_FUNCTION}.h
     COMMAND ${CMAKE_COMMAND} -DOUT_DIR=${out_dir} -DFUNCTION=${ARG_FUNCTION}
             "-DFORM_FILES=${forms_arg}" "-DRESOURCE_FILES=${resources_arg}"
-            -DRESOURCE_ROOT=${ARG_RESOURCES} -P ${KAVEO_EMBED_SCRIPT}
-    DEPENDS ${forms} ${resources} ${KAVEO_EMBED_SCRIPT}
+            -DRESOURCE_ROOT=${ARG_RESOURCES} -DPICTURE_ROOT=${ARG_PICTURES} -P ${KAVEO_EMBED_SCRIPT}
+    DEPENDS ${forms} ${resources} ${pictures} ${KAVEO_EMBED_SCRIPT}
     COMMENT "Embedding resources into ${target}"
     VERBATIM)
   add_library(${target} STATIC ${out_cpp})

@@ -325,9 +325,10 @@ void TRichTextScan::ReadToken(Cursor<Ch>& c) {
     return;
   }
   if (ch <= 32) {
-    const std::basic_string_view<Ch> piece(c.P, 1);
+    // A blank or a control character (a lone TAB or LF) is a piece of its own, drawn as a
+    // blank: a real font would show its missing-glyph box for a control character.
     ++c.P;
-    if constexpr (sizeof(Ch) == 1) OutText8(piece); else OutSubstitutedText16(piece);
+    if constexpr (sizeof(Ch) == 1) OutText8(" "); else OutText16(u" ");
     EndOfRun = true;
     return;
   }
@@ -419,6 +420,7 @@ void TRichTextScan::OutText16(std::u16string_view piece) {
 // Fullwidth ASCII and the ideographic comma and stop are drawn as their 8-bit look-alikes,
 // halfwidth katakana as their normal forms.
 void TRichTextScan::OutCodeUnit(char16_t u) {
+  if (u < 0x20) u = u' ';  // "\u" with no number or a control code: a blank, as in the text
   static constexpr char16_t kHalfwidthKana[59] = {
       0x30FB, 0x30F2, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30E3, 0x30E5, 0x30E7, 0x30C3,
       0x30FC, 0x30A2, 0x30A4, 0x30A6, 0x30A8, 0x30AA, 0x30AB, 0x30AD, 0x30AF, 0x30B1, 0x30B3,

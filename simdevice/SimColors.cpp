@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/ui/Control.h"
 #include "simdevice/SimDisplayTables.h"
 
 namespace simdevice {
@@ -33,6 +34,12 @@ void TSimColorTable::SetChannel(ESimColorChannel value) {
 
 void TSimColorTable::Update(platform::TCollectionItem* item) {
   if (item == nullptr) tables_.ColorsChanged();
+}
+
+int32_t ApplyTableColor(platform::TControl& control, const TSimColorTable* table, int32_t index) {
+  if (index < 0 || !table || index >= table->Count()) return -1;
+  control.SetColor(table->GetColor(index));
+  return index;
 }
 
 }  // namespace simdevice

@@ -9,6 +9,10 @@
 #include "platform/core/Collection.h"
 #include "platform/gfx/Color.h"
 
+namespace platform {
+class TControl;
+}
+
 namespace simdevice {
 
 class TSimDisplayTables;
@@ -43,8 +47,10 @@ class TSimColorTable : public platform::TOwnedCollection<TSimColor> {
   TSimDisplayTables& Tables() const { return tables_; }
   ESimColorChannel Channel() const { return channel_; }
   void SetChannel(ESimColorChannel value);
-  // Callers check the index first.
-  platform::TColor GetColor(int index) const { return Items(index).Color(channel_); }
+  // The colour of entry Index in the current channel; black for an index outside the table.
+  platform::TColor GetColor(int index) const {
+    return index >= 0 && index < Count() ? Items(index).Color(channel_) : platform::clBlack;
+  }
 
  protected:
   // Adding, removing and assigning the whole table announce; item edits do not.
@@ -54,5 +60,9 @@ class TSimColorTable : public platform::TOwnedCollection<TSimColor> {
   TSimDisplayTables& tables_;
   ESimColorChannel channel_ = ciDay;
 };
+
+// Gives Control the table colour of Index when the table has it and returns Index (setting
+// Color resets a control's colour index, so the caller stores the result); -1 otherwise.
+int32_t ApplyTableColor(platform::TControl& control, const TSimColorTable* table, int32_t index);
 
 }  // namespace simdevice

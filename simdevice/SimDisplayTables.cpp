@@ -7,7 +7,9 @@
 #include "platform/core/Filer.h"
 #include "platform/core/MemoryStream.h"
 #include "platform/core/StreamReader.h"
+#include "platform/ui/Control.h"
 #include "simdevice/DisplayDefaults.h"
+#include "simdevice/SimMessages.h"
 
 namespace simdevice {
 
@@ -32,14 +34,15 @@ bool SamePixels(const platform::TBitmap& a, const platform::TBitmap& b) {
 
 }  // namespace
 
-TSimDisplayTables::TSimDisplayTables(platform::TPersistent* owner)
-    : bitmaps_(std::make_unique<TSimBitmaps>(owner, *this)),
+TSimDisplayTables::TSimDisplayTables(platform::TPersistent* owner, platform::TControl* manager)
+    : manager_(manager),
+      bitmaps_(std::make_unique<TSimBitmaps>(owner, *this)),
       colors_(std::make_unique<TSimColorTable>(owner, *this)),
       fonts_(std::make_unique<TSimFonts>(owner, *this)),
       fontNames_(std::make_unique<platform::TStringList>()) {}
 
 TSimDisplayTables::~TSimDisplayTables() {
-  OnColorsChanged = nullptr;  // nothing announces while the tables go
+  manager_ = nullptr;  // nothing announces while the tables go
   fontNames_.reset();
   bitmaps_.reset();
   colors_.reset();
@@ -48,11 +51,14 @@ TSimDisplayTables::~TSimDisplayTables() {
 }
 
 void TSimDisplayTables::ColorsChanged() {
-  if (OnColorsChanged) OnColorsChanged();
+  if (manager_) manager_->Perform(WM_SIMCOLORSCHANGED);
 }
 
 platform::TBitmap& TSimDisplayTables::GetImage(int k) {
-  if (k < 0) throw platform::EListError("image index out of range (" + std::to_string(k) + ")");
+  if (k < 0 || k >= kMaxImages) {
+    outOfRange_ = platform::TBitmap();
+    return outOfRange_;
+  }
   while (static_cast<int>(images_.size()) <= k)
     images_.push_back(TImage{std::make_unique<platform::TBitmap>(), {}});
   return *images_[static_cast<size_t>(k)].bitmap;
@@ -72,6 +78,7 @@ void TSimDisplayTables::ReadBitmapList(platform::TStreamReader& reader) {
   // Everything is checked and decoded before any image changes.
   const int32_t n = reader.ReadInt32();
   if (n < 0) throw platform::EReadError("BitmapList: negative image count");
+  if (n > kMaxImages) throw platform::EReadError("BitmapList: more than " + std::to_string(kMaxImages) + " images");
   reader.CheckCount(n, 4);
   std::vector<std::vector<uint8_t>> files(static_cast<size_t>(n));
   for (int k = 0; k < n; ++k) {

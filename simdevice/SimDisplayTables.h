@@ -3,7 +3,6 @@
 // font names of the mark-up's font command, with the stored form of the images ("BitmapList").
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "simdevice/SimFonts.h"
 
 namespace platform {
+class TControl;
 class TFiler;
 class TMemoryStream;
 class TStreamReader;
@@ -23,8 +23,9 @@ namespace simdevice {
 
 class TSimDisplayTables {
  public:
-  // Owner (the manager) is the collections' owner for the designer.
-  explicit TSimDisplayTables(platform::TPersistent* owner);
+  // Owner is the collections' owner for the designer; Manager (may be null) is told of every
+  // change of the colour table or its channel by WM_SIMCOLORSCHANGED.
+  TSimDisplayTables(platform::TPersistent* owner, platform::TControl* manager);
   ~TSimDisplayTables();
   TSimDisplayTables(const TSimDisplayTables&) = delete;
   TSimDisplayTables& operator=(const TSimDisplayTables&) = delete;
@@ -42,12 +43,14 @@ class TSimDisplayTables {
   ESimColorChannel ColorChannel() const { return colors_->Channel(); }
   void SetColorChannel(ESimColorChannel c) { colors_->SetChannel(c); }
 
-  // Sent the manager's colour-change message (re-colours the manager and its controls).
-  std::function<void()> OnColorsChanged;
+  // Sends the manager the colour-change message (it re-colours itself and its controls).
   void ColorsChanged();
 
   int ImageCount() const { return static_cast<int>(images_.size()); }
-  // Image k, appending empty images until it exists. Negative k is an error (EListError).
+  // Image k, appending empty images until it exists. A negative k, or one that would make
+  // more than kMaxImages images, gives a scratch empty bitmap that is emptied again at every
+  // such call (so nothing drawn into it lasts) and adds nothing.
+  static constexpr int kMaxImages = 4096;
   platform::TBitmap& GetImage(int k);
   // The colour-table colour in the current channel, or Default outside the table.
   platform::TColor ResolveColor(platform::TColor def, int32_t index) const;
@@ -68,7 +71,9 @@ class TSimDisplayTables {
     std::unique_ptr<platform::TBitmap> bitmap;
     std::vector<uint8_t> stored;  // the BMP file it was read from, empty when none
   };
+  platform::TControl* manager_;
   std::vector<TImage> images_;
+  platform::TBitmap outOfRange_;
   std::unique_ptr<TSimBitmaps> bitmaps_;
   std::unique_ptr<TSimColorTable> colors_;
   std::unique_ptr<TSimFonts> fonts_;

@@ -5,8 +5,16 @@
 namespace simdevice {
 
 void TZBuffer::SetSize(int32_t w, int32_t h) {
+  // The size check is the same for both, so only a failed allocation can stop the second:
+  // then the first goes back to the old size too and the contents count as lost.
   background_.SetSize(w, h);
-  work_.SetSize(w, h);
+  try {
+    work_.SetSize(w, h);
+  } catch (...) {
+    valid_ = false;
+    background_.SetSize(width_, height_);
+    throw;
+  }
   width_ = w;
   height_ = h;
 }

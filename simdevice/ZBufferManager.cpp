@@ -21,6 +21,11 @@ TZBuffer* TZBufferManager::FindByOwner(const platform::TControl* control) const 
   return nullptr;
 }
 
+void TZBufferManager::ReleaseOwner(const platform::TControl* control) {
+  if (!control) return;
+  for (const auto& b : buffers_) b->ReleaseFor(control);
+}
+
 TZBuffer* TZBufferManager::Acquire(const platform::TControl& control) {
   const int32_t w = control.Width();
   const int32_t h = control.Height();

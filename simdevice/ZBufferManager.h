@@ -25,6 +25,10 @@ class TZBufferManager {
   // bitmaps cannot be made; the control then draws nothing that time.
   TZBuffer* Acquire(const platform::TControl& control);
 
+  // Frees every buffer the control holds. Every screen control calls it when it is destroyed,
+  // so no buffer keeps an owner that is gone.
+  void ReleaseOwner(const platform::TControl* control);
+
   size_t Count() const { return buffers_.size(); }
   TZBuffer& Buffer(size_t i) const { return *buffers_.at(i); }
 

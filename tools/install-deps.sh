@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: tools/install-deps.sh [build|test|fuzz]   (each set includes the ones before it)
+# Usage: tools/install-deps.sh [build|test|fuzz|pictures]   (test and fuzz include build; pictures
+# adds the display font the picture generator draws its texts with)
 set -euo pipefail
 
 set_name=${1:-build}
@@ -12,6 +13,7 @@ case "$set_name" in
   build) ;;
   test) packages+=(xvfb xauth) ;;
   fuzz) packages+=(xvfb xauth clang libclang-rt-14-dev) ;;
+  pictures) packages+=(fonts-quicksand) ;;
   *) echo "install-deps: unknown set '$set_name'" >&2; exit 2 ;;
 esac
 

@@ -171,10 +171,12 @@ void DecodeBmp(std::span<const uint8_t> file, TBitmap& out) {
   std::copy(decoded.PixelData().begin(), decoded.PixelData().end(), out.PixelData().begin());
 }
 
-std::vector<uint8_t> EncodeBmp(const TBitmap& bmp) {
-  const int32_t w = bmp.Width(), h = bmp.Height();
-  const size_t stride = ((static_cast<size_t>(w) * 24 + 31) / 32) * 4;
-  const size_t size = 54 + stride * static_cast<size_t>(h);
+namespace {
+
+// The file and information headers of an uncompressed bottom-up BMP.
+std::vector<uint8_t> BmpHeaders(int32_t w, int32_t h, int bpp, uint32_t colours, size_t stride) {
+  const size_t offBits = 54 + size_t{colours} * 4;
+  const size_t size = offBits + stride * static_cast<size_t>(h);
   std::vector<uint8_t> out(size, 0);
   auto put32 = [&](size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
@@ -186,15 +188,25 @@ std::vector<uint8_t> EncodeBmp(const TBitmap& bmp) {
   out[0] = 'B';
   out[1] = 'M';
   put32(2, static_cast<uint32_t>(size));
-  put32(10, 54);
+  put32(10, static_cast<uint32_t>(offBits));
   put32(14, 40);
   put32(18, static_cast<uint32_t>(w));
   put32(22, static_cast<uint32_t>(h));
   put16(26, 1);
-  put16(28, 24);
+  put16(28, static_cast<uint16_t>(bpp));
   put32(34, static_cast<uint32_t>(stride * static_cast<size_t>(h)));
   put32(38, 3780);  // 96 dpi
   put32(42, 3780);
+  put32(46, colours);
+  return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodeBmp(const TBitmap& bmp) {
+  const int32_t w = bmp.Width(), h = bmp.Height();
+  const size_t stride = ((static_cast<size_t>(w) * 24 + 31) / 32) * 4;
+  std::vector<uint8_t> out = BmpHeaders(w, h, 24, 0, stride);
   for (int32_t y = 0; y < h; ++y) {
     uint8_t* dst = out.data() + 54 + stride * static_cast<size_t>(h - 1 - y);
     const TPixel* src = bmp.ScanLine(y);
@@ -202,6 +214,49 @@ std::vector<uint8_t> EncodeBmp(const TBitmap& bmp) {
       dst[x * 3] = static_cast<uint8_t>(src[x]);
       dst[x * 3 + 1] = static_cast<uint8_t>(src[x] >> 8);
       dst[x * 3 + 2] = static_cast<uint8_t>(src[x] >> 16);
+    }
+  }
+  return out;
+}
+
+std::vector<uint8_t> EncodeIndexedBmp(const TBitmap& bmp, int bitsPerPixel) {
+  if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8)
+    Fail("indexed pictures have 1, 4 or 8 bits per pixel, not " + std::to_string(bitsPerPixel));
+  const int32_t w = bmp.Width(), h = bmp.Height();
+  const size_t maxColours = size_t{1} << bitsPerPixel;
+  std::vector<TPixel> palette;
+  std::vector<uint8_t> indexes(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int32_t y = 0; y < h; ++y) {
+    const TPixel* src = bmp.ScanLine(y);
+    for (int32_t x = 0; x < w; ++x) {
+      const TPixel px = src[x] & 0x00FFFFFFu;
+      size_t k = 0;
+      while (k < palette.size() && palette[k] != px) ++k;
+      if (k == palette.size()) {
+        if (palette.size() == maxColours)
+          Fail("more than " + std::to_string(maxColours) + " colours for " + std::to_string(bitsPerPixel) +
+               " bits per pixel");
+        palette.push_back(px);
+      }
+      indexes[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = static_cast<uint8_t>(k);
+    }
+  }
+  if (palette.empty()) palette.push_back(0);
+  const size_t stride = ((static_cast<size_t>(w) * bitsPerPixel + 31) / 32) * 4;
+  std::vector<uint8_t> out = BmpHeaders(w, h, bitsPerPixel, static_cast<uint32_t>(palette.size()), stride);
+  for (size_t k = 0; k < palette.size(); ++k) {
+    out[54 + k * 4] = static_cast<uint8_t>(palette[k]);
+    out[54 + k * 4 + 1] = static_cast<uint8_t>(palette[k] >> 8);
+    out[54 + k * 4 + 2] = static_cast<uint8_t>(palette[k] >> 16);
+  }
+  const size_t offBits = 54 + palette.size() * 4;
+  const int perByte = 8 / bitsPerPixel;
+  for (int32_t y = 0; y < h; ++y) {
+    uint8_t* dst = out.data() + offBits + stride * static_cast<size_t>(h - 1 - y);
+    for (int32_t x = 0; x < w; ++x) {
+      const uint8_t index = indexes[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+      const int shift = (perByte - 1 - x % perByte) * bitsPerPixel;
+      dst[x / perByte] = static_cast<uint8_t>(dst[x / perByte] | index << shift);
     }
   }
   return out;

@@ -1,5 +1,8 @@
 #include "platform/gfx/JpegImage.h"
 
+#include "platform/core/Filer.h"
+#include "platform/core/MemoryStream.h"
+#include "platform/core/StreamReader.h"
 #include "platform/gfx/GraphicError.h"
 #include "platform/gfx/JpegCodec.h"
 #include "platform/gfx/StoredForm.h"
@@ -23,6 +26,16 @@ size_t TJPEGImage::ReadData(std::span<const uint8_t> data) {
 
 std::vector<uint8_t> TJPEGImage::WriteData() const {
   return detail::SizePrefixed(bytes_);
+}
+
+void TJPEGImage::DefineProperties(TFiler& filer) {
+  filer.DefineBinaryProperty(
+      "Data", [this](TStreamReader& r) { ReadData(r.ReadBytes(r.Remaining())); },
+      [this](TMemoryStream& s) {
+        const std::vector<uint8_t> d = WriteData();
+        s.WriteBuffer(d.data(), d.size());
+      },
+      !bytes_.empty());
 }
 
 }  // namespace platform

@@ -26,6 +26,8 @@ class TJPEGImage final : public TGraphic {
   const TBitmap* AsBitmap() const override { return &bitmap_; }
   std::unique_ptr<TGraphic> Clone() const override { return std::make_unique<TJPEGImage>(*this); }
   const char* GraphicClassName() const override { return "TJPEGImage"; }
+  // "Data" in form descriptions: the stored form of ReadData.
+  void DefineProperties(TFiler& filer) override;
 
  private:
   std::vector<uint8_t> bytes_;

@@ -1,5 +1,6 @@
 #include "platform/ui/CursorFile.h"
 
+#include <stdexcept>
 #include <vector>
 
 namespace platform {
@@ -105,6 +106,60 @@ bool DecodeCursorFile(std::span<const uint8_t> file, HostCursorImage& image, std
   }
   image = std::move(out);
   return true;
+}
+
+std::vector<uint8_t> EncodeCursorFile(const HostCursorImage& image) {
+  const int32_t w = image.width, h = image.height;
+  if (w < 1 || w > 256 || h < 1 || h > 256 || image.argb.size() != static_cast<size_t>(w) * static_cast<size_t>(h))
+    throw std::invalid_argument("cursor image: bad size");
+  const size_t xorStride = static_cast<size_t>(w) * 4;
+  const size_t andStride = ((static_cast<size_t>(w) + 31) / 32) * 4;
+  const size_t dibSize = 40 + xorStride * static_cast<size_t>(h) + andStride * static_cast<size_t>(h);
+  std::vector<uint8_t> out;
+  out.reserve(22 + dibSize);
+  auto put16 = [&](uint32_t v) {
+    out.push_back(static_cast<uint8_t>(v));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+  };
+  auto put32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  put16(0);
+  put16(2);  // a cursor
+  put16(1);
+  out.push_back(static_cast<uint8_t>(w == 256 ? 0 : w));
+  out.push_back(static_cast<uint8_t>(h == 256 ? 0 : h));
+  out.push_back(0);
+  out.push_back(0);
+  put16(static_cast<uint32_t>(image.hotX));
+  put16(static_cast<uint32_t>(image.hotY));
+  put32(static_cast<uint32_t>(dibSize));
+  put32(22);
+  put32(40);
+  put32(static_cast<uint32_t>(w));
+  put32(static_cast<uint32_t>(h * 2));
+  put16(1);
+  put16(32);
+  for (int i = 0; i < 6; ++i) put32(0);
+  for (int32_t row = 0; row < h; ++row) {
+    const int32_t y = h - 1 - row;  // bottom up
+    for (int32_t x = 0; x < w; ++x) {
+      const uint32_t px = image.argb[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+      out.push_back(static_cast<uint8_t>(px));
+      out.push_back(static_cast<uint8_t>(px >> 8));
+      out.push_back(static_cast<uint8_t>(px >> 16));
+      out.push_back(static_cast<uint8_t>(px >> 24));
+    }
+  }
+  for (int32_t row = 0; row < h; ++row) {
+    const int32_t y = h - 1 - row;
+    std::vector<uint8_t> mask(andStride, 0);
+    for (int32_t x = 0; x < w; ++x)
+      if ((image.argb[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] >> 24) == 0)
+        mask[static_cast<size_t>(x) / 8] = static_cast<uint8_t>(mask[static_cast<size_t>(x) / 8] | 0x80 >> (x % 8));
+    out.insert(out.end(), mask.begin(), mask.end());
+  }
+  return out;
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/GraphicControl.h"
+#include "platform/gfx/GraphicError.h"
+#include "simdevice/SimGraphicControl.h"
 #include "simdevice/ZBufferManager.h"
 
 namespace simdevice {
@@ -126,6 +128,41 @@ TEST_F(BufferPool, RestoreWorkAndPaintCopyTheBufferArea) {
   EXPECT_EQ(screen.Canvas().Pixel(3, 2), platform::clBlue);
   EXPECT_EQ(screen.Canvas().Pixel(2, 0), platform::clYellow);
   EXPECT_EQ(screen.Canvas().Pixel(5, 4), platform::clBlack);  // outside the buffer area
+}
+
+TEST_F(BufferPool, ASizeThatCannotBeMadeKeepsBothBitmapsAsTheyWere) {
+  TGraphicControl& a = Control(30, 20);
+  TZBuffer& b = *pool.Acquire(a);
+  EXPECT_THROW(b.SetSize(platform::TBitmap::kMaxSide + 1, 20), platform::EInvalidGraphic);
+  EXPECT_EQ(b.Width(), 30);
+  EXPECT_EQ(b.Background().Width(), 30);
+  EXPECT_EQ(b.Work().Width(), 30);
+  EXPECT_EQ(b.Work().Height(), 20);
+}
+
+TEST(BufferPoolLifecycle, ReleasingAnOwnerFreesEveryBufferItHolds) {
+  TZBufferManager pool;
+  auto a = platform::CreateUnowned<TGraphicControl>();
+  a->SetBounds(0, 0, 40, 30);
+  TZBuffer* b = pool.Acquire(*a);
+  ASSERT_NE(b, nullptr);
+  pool.ReleaseOwner(a.get());
+  EXPECT_EQ(b->Owner(), nullptr);
+  EXPECT_EQ(pool.FindFree(40, 30), b);
+}
+
+TEST(BufferPoolLifecycle, AScreenControlThatGoesLeavesNoOwnerBehind) {
+  CreateZBufferManager();
+  auto graph = platform::CreateUnowned<TSimGraphicControl>();
+  graph->SetBounds(0, 0, 40, 30);
+  TZBuffer* b = ZBufferManager()->Acquire(*graph);
+  ASSERT_NE(b, nullptr);
+  const platform::TControl* gone = graph.get();
+  graph.reset();  // the graph forgot to give its buffer back
+  EXPECT_EQ(b->Owner(), nullptr);
+  EXPECT_EQ(ZBufferManager()->FindByOwner(gone), nullptr);
+  EXPECT_EQ(ZBufferManager()->FindFree(40, 30), b);
+  FreeZBufferManager();
 }
 
 TEST(BufferPoolLifecycle, SharedPoolExistsBetweenCreateAndFree) {

@@ -19,7 +19,7 @@ namespace {
 class THost : public platform::TComponent {
  public:
   explicit THost(platform::TComponent* owner) : TComponent(owner) {}
-  TSimDisplayTables tables{this};
+  TSimDisplayTables tables{this, nullptr};
   void DefineProperties(platform::TFiler& filer) override {
     TComponent::DefineProperties(filer);
     tables.DefineProperties(filer);

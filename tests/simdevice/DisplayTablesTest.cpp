@@ -11,7 +11,9 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/GraphicError.h"
 #include "simdevice/DisplayDefaults.h"
+#include "platform/ui/Control.h"
 #include "simdevice/SimDisplayTables.h"
+#include "simdevice/SimMessages.h"
 
 namespace simdevice {
 namespace {
@@ -65,10 +67,18 @@ Bytes List(const std::vector<Bytes>& images) {
   return b;
 }
 
-struct Tables : ::testing::Test {
-  Tables() {
-    t.OnColorsChanged = [this] { ++announcements; };
+// Stands in for the page manager that the tables tell of colour changes.
+class TCountingManager : public platform::TControl {
+ public:
+  using TControl::TControl;
+  int announcements = 0;
+  void WndProc(platform::TMessage& m) override {
+    if (m.Msg == WM_SIMCOLORSCHANGED) ++announcements;
+    else TControl::WndProc(m);
   }
+};
+
+struct Tables : ::testing::Test {
   void Read(const Bytes& b) {
     platform::TStreamReader r(b);
     t.ReadBitmapList(r);
@@ -83,8 +93,9 @@ struct Tables : ::testing::Test {
     c.SetColorDay(day);
     c.SetColorNight(night);
   }
-  TSimDisplayTables t{nullptr};
-  int announcements = 0;
+  platform::TOwned<TCountingManager> manager = platform::CreateUnowned<TCountingManager>();
+  TSimDisplayTables t{nullptr, manager.get()};
+  int& announcements = manager->announcements;
 };
 
 TEST_F(Tables, ChannelSwitchesAndTableChangesAnnounceEntryEditsDoNot) {
@@ -103,9 +114,11 @@ TEST_F(Tables, ChannelSwitchesAndTableChangesAnnounceEntryEditsDoNot) {
   EXPECT_EQ(announcements, 2);
   EXPECT_EQ(t.Colors().GetColor(0), 0x00123456);
 
+  EXPECT_EQ(t.Colors().GetColor(2), platform::clBlack);  // outside the table: black
+  EXPECT_EQ(t.Colors().GetColor(-1), platform::clBlack);
   t.Colors().Delete(0);
   EXPECT_EQ(announcements, 3);
-  TSimDisplayTables other(nullptr);
+  TSimDisplayTables other(nullptr, nullptr);
   other.Colors().Add().SetColorDay(1);
   other.Colors().Add().SetColorDay(2);
   other.Colors().Add().SetColorDay(3);
@@ -168,7 +181,14 @@ TEST_F(Tables, GetImageAppendsEmptyImages) {
   EXPECT_TRUE(last.Empty());
   EXPECT_EQ(&t.Bitmaps().Items(34).Bitmap(), &t.GetImage(34));
   EXPECT_EQ(t.GetImage(34).Width(), 3);
-  EXPECT_THROW(t.GetImage(-1), platform::EListError);
+  // Outside 0 .. kMaxImages - 1: a scratch empty bitmap that adds nothing and keeps nothing.
+  for (int k : {-1, TSimDisplayTables::kMaxImages, 2147483647}) {
+    platform::TBitmap& scratch = t.GetImage(k);
+    EXPECT_TRUE(scratch.Empty()) << k;
+    scratch.SetSize(2, 2);
+    EXPECT_TRUE(t.GetImage(k).Empty()) << k;
+    EXPECT_EQ(t.ImageCount(), 41) << k;
+  }
 }
 
 TEST_F(Tables, TransparentEntrySetsTheFixedColourAndKeepsItThroughNewPictures) {
@@ -194,7 +214,7 @@ TEST_F(Tables, TransparentEntrySetsTheFixedColourAndKeepsItThroughNewPictures) {
 }
 
 TEST_F(Tables, CopyingEntriesCopiesTheirFields) {
-  TSimDisplayTables src(nullptr);
+  TSimDisplayTables src(nullptr, nullptr);
   TSimBitmap& sb = src.Bitmaps().Add();
   sb.SetName("led-on");
   sb.SetTransparent(true);
@@ -241,7 +261,7 @@ TEST_F(Tables, BitmapListReadsAndRewritesTheSameBytes) {
   t.GetImage(0).Canvas().SetPixel(1, 1, 0x0000FF00);
   const Bytes rewritten = Write();
   EXPECT_NE(rewritten, list);
-  TSimDisplayTables copy(nullptr);
+  TSimDisplayTables copy(nullptr, nullptr);
   platform::TStreamReader r(rewritten);
   copy.ReadBitmapList(r);
   EXPECT_EQ(copy.GetImage(0).Canvas().Pixel(1, 1), 0x0000FF00);
@@ -278,6 +298,9 @@ TEST_F(Tables, BadBitmapListIsAReadErrorAndChangesNothing) {
   Bytes negativeCount;
   Put32(negativeCount, 0x80000000);
   const Bytes shortCount{1, 0};
+  Bytes tooMany;  // every image empty, so the data holds them all
+  Put32(tooMany, TSimDisplayTables::kMaxImages + 1);
+  for (int i = 0; i <= TSimDisplayTables::kMaxImages; ++i) Put32(tooMany, 0);
   const Bytes tinyFile = List({{'B', 'M', 6, 0, 0, 0}});
   struct {
     const char* what;
@@ -290,9 +313,10 @@ TEST_F(Tables, BadBitmapListIsAReadErrorAndChangesNothing) {
                {"huge count", hugeCount},
                {"negative count", negativeCount},
                {"short count", shortCount},
+               {"too many images", tooMany},
                {"short file", tinyFile}};
   for (const auto& c : cases) {
-    TSimDisplayTables fresh(nullptr);
+    TSimDisplayTables fresh(nullptr, nullptr);
     fresh.GetImage(0).SetSize(7, 7);
     platform::TStreamReader r(c.data);
     EXPECT_THROW(fresh.ReadBitmapList(r), platform::EReadError) << c.what;

@@ -148,6 +148,22 @@ TEST_F(RichTextTest, ScannerReusesItsRecordsAcrossRequests) {
   EXPECT_TRUE(b.SamePixels(want));
 }
 
+TEST_F(RichTextTest, ControlCharactersDrawAsBlanksWithARealFont) {
+  // A real font draws a missing-glyph box for a TAB or LF and takes its width; the mark-up
+  // draws them, and the u control word without a number, as the blank they stand for.
+  const std::string utf8Tab = "\\utf8A\tB";
+  for (const std::string& text : {std::string("A\tB"), std::string("A\nB"), std::string("A\\u B"), utf8Tab}) {
+    Surface s(120, 40), want(120, 40);
+    for (Surface* x : {&s, &want}) {
+      x->C().Font.SetName("Arial");
+      x->C().Font.SetHeight(-20);
+    }
+    DrawRichText(s.C(), text, s.Whole(), 0);
+    DrawRichText(want.C(), text.rfind("\\utf8", 0) == 0 ? "\\utf8A B" : "A B", want.Whole(), 0);
+    EXPECT_TRUE(s.SamePixels(want)) << text;
+  }
+}
+
 TEST(DrawPlainText, VerticalFlagsMakeOneLine) {
   Surface s(100, 60), want(100, 60);
   DrawPlainText(s.C(), "A\\line\r\nB", s.Whole(), rtfVCenter);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -103,6 +104,38 @@ TEST(BmpDecode, EncodeThenDecodeGivesThePixelsBack) {
   const std::vector<uint8_t> data = a.WriteData();
   EXPECT_EQ(c.ReadData(data), data.size());
   EXPECT_EQ(c.Width(), 5);
+}
+
+// Widths that end inside a byte and rows padded to four bytes, for every depth.
+TEST(BmpEncodeIndexed, EveryDepthGivesThePixelsBackWithItsHeader) {
+  struct Case {
+    int bpp;
+    int colours;
+  };
+  for (const Case c : {Case{1, 2}, Case{4, 16}, Case{8, 256}}) {
+    TBitmap a(13, 3);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 13; ++x) a.ScanLine(y)[x] = TPixel((x * 7 + y * 5) % c.colours) * 0x010203u;
+    const std::vector<uint8_t> file = EncodeIndexedBmp(a, c.bpp);
+    SCOPED_TRACE(c.bpp);
+    EXPECT_EQ(file[28], c.bpp);
+    const uint32_t offBits = file[10] | file[11] << 8;
+    EXPECT_EQ(offBits, 54u + 4u * static_cast<uint32_t>(std::min(c.colours, 13 * 3)));
+    const size_t stride = ((13 * static_cast<size_t>(c.bpp) + 31) / 32) * 4;
+    EXPECT_EQ(file.size(), offBits + stride * 3);
+    TBitmap b;
+    b.LoadFromBmp(file);
+    EXPECT_TRUE(std::equal(a.PixelData().begin(), a.PixelData().end(), b.PixelData().begin()));
+  }
+}
+
+TEST(BmpEncodeIndexed, TooManyColoursOrAnOddDepthAreRefused) {
+  TBitmap a(17, 1);
+  for (int x = 0; x < 17; ++x) a.ScanLine(0)[x] = TPixel(x);
+  EXPECT_THROW(EncodeIndexedBmp(a, 4), EInvalidGraphic);
+  EXPECT_NO_THROW(EncodeIndexedBmp(a, 8));
+  EXPECT_THROW(EncodeIndexedBmp(a, 2), EInvalidGraphic);
+  EXPECT_THROW(EncodeIndexedBmp(a, 24), EInvalidGraphic);
 }
 
 TEST(BmpDecode, EveryTruncationIsRejected) {

@@ -96,3 +96,32 @@ TEST(CursorFile, EveryTruncationAndLyingOffsetIsRefused) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(CursorFile, EncodedImageDecodesToTheSamePixelsAlphaAndHotSpot) {
+  HostCursorImage in;
+  in.width = 33;  // a mask row longer than one 32-bit word
+  in.height = 5;
+  in.hotX = 31;
+  in.hotY = 4;
+  in.argb.resize(33 * 5);
+  for (size_t i = 0; i < in.argb.size(); ++i)
+    in.argb[i] = i % 3 == 0 ? 0u : static_cast<uint32_t>((i * 40) % 256) << 24 | static_cast<uint32_t>(i * 977);
+  const std::vector<uint8_t> file = EncodeCursorFile(in);
+  HostCursorImage out;
+  std::string error;
+  ASSERT_TRUE(DecodeCursorFile(file, out, error)) << error;
+  EXPECT_EQ(out.width, 33);
+  EXPECT_EQ(out.height, 5);
+  EXPECT_EQ(out.hotX, 31);
+  EXPECT_EQ(out.hotY, 4);
+  for (size_t i = 0; i < in.argb.size(); ++i) {
+    const uint32_t want = in.argb[i] >> 24 ? in.argb[i] : 0u;
+    ASSERT_EQ(out.argb[i] & (want ? 0xFFFFFFFFu : 0xFF000000u), want) << i;
+  }
+}
+
+}  // namespace
+}  // namespace platform
