@@ -55,6 +55,23 @@ TEST_F(Curves, ThePressureSweepsLeftToRightBehindItsEraseBar) {
   EXPECT_TRUE(Inked(c, c.Width() - 5, c.YScale().Origin() - c.YScale().AxisLength() - 3));
 }
 
+TEST_F(Curves, TheSecondNameStandsLeftOfTheFirstAsDrawn) {
+  TVentCurve& c = PressureCurve(0);
+  harness->Turn();
+  // "P{\fs80 aw}" draws "P" 5 wide and "aw" at 80 %, 4 each: 13 in all (the mark-up has 11
+  // characters, 55 pixels). Right-aligned at width - 3 = 346 it covers 333..345; "Ptrach"
+  // (30 wide) ends 3 pixels left of it, at 329, its last glyph box ending one earlier.
+  int32_t firstBlack = 1000, lastReference = -1;
+  for (int32_t y = 0; y < c.YScale().Origin() - c.YScale().AxisLength(); ++y)
+    for (int32_t x = 250; x < c.Width(); ++x) {
+      const platform::TColor p = Pixel(c, x, y);
+      if (p == platform::clBlack) firstBlack = std::min(firstBlack, x);
+      if (p == c.ReferenceColor()) lastReference = std::max(lastReference, x);
+    }
+  EXPECT_EQ(firstBlack, 333);
+  EXPECT_EQ(lastReference, 328);
+}
+
 TEST_F(Curves, TheFirstBreathRestartsUnsynchronisedAndLaterOnesKeepTheOldSweep) {
   TVentCurve& c = PressureCurve(0);
   Ventilate(0, 200);  // 3 s breaths

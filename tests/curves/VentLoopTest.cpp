@@ -2,6 +2,7 @@
 // display, hidden loops and loops without a second channel.
 
 #include "curves/LiveScale.h"
+#include "simdevice/ZBufferManager.h"
 #include "tests/curves/GraphFixture.h"
 
 namespace curves {
@@ -118,6 +119,16 @@ TEST_F(Loops, AHiddenLoopKeepsUpAndDrawsTheWholeLoopWhenShown) {
   l.SetVisible(true);
   harness->Turn();
   EXPECT_GT(Count(l, platform::clBlack), 40);
+}
+
+TEST_F(Loops, WithoutABufferTheLoopStillKeepsUp) {
+  TVentLoop& l = Loop(paw, vol, "Paw-V");
+  simdevice::FreeZBufferManager();  // every request for a buffer fails
+  Ventilate(0, 200);
+  Tick(10);
+  EXPECT_FALSE(l.HasBuffer());
+  EXPECT_EQ(l.LastIndex(), VentCurves->TickIndex());
+  simdevice::CreateZBufferManager();
 }
 
 TEST_F(Loops, TheCaptionIsCentredAboveThePlot) {
