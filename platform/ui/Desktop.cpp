@@ -207,9 +207,15 @@ void TDesktop::PaintTree(TWinControl& w, const TRect& clip) {
   if (r.IsEmpty()) return;
   PaintControl(w, r);
   // A paint handler may add or remove children: walk a copy, skipping the ones that left.
+  // The copies are kept per nesting depth and reused, so a steady repaint allocates nothing.
+  if (FTreeDepth >= FChildLists.size()) FChildLists.push_back(std::make_unique<std::vector<TControl*>>());
+  std::vector<TControl*>& children = *FChildLists[FTreeDepth];
+  struct DepthScope {
+    size_t& depth;
+    ~DepthScope() { --depth; }
+  } scope{++FTreeDepth};
   const int count = w.ControlCount();
-  std::vector<TControl*> children;
-  children.reserve(static_cast<size_t>(count));
+  children.clear();
   for (int i = 0; i < count; ++i) children.push_back(w.Controls(i));
   const uint64_t version = w.ChildListVersion();
   auto stillChild = [&](TControl* c) { return w.StillChild(c, version); };
@@ -250,8 +256,14 @@ bool TDesktop::IsTopLevel(const TWinControl* w) const {
 }
 
 void TDesktop::PaintRect(const TRect& r) {
-  for (TWinControl* t : std::vector<TWinControl*>(FTopLevels))
+  // A paint handler may open or close windows: walk a copy, whose storage is kept.
+  std::vector<TWinControl*> tops;
+  tops.swap(FTopScratch);
+  tops.assign(FTopLevels.begin(), FTopLevels.end());
+  for (TWinControl* t : tops)
     if (IsTopLevel(t)) PaintTree(*t, r);
+  tops.clear();
+  FTopScratch.swap(tops);
   PaintHint(r);
 }
 
@@ -268,6 +280,9 @@ void TDesktop::PaintPending() {
   FPainting = false;
   FChanged = true;
   ++FPaintPasses;
+  // The list keeps its storage for the next turn, so a steady repaint allocates nothing.
+  rects.clear();
+  if (FDirty.empty()) FDirty.swap(rects);
 }
 
 void TDesktop::InvalidateAbove(TControl& c, const TRect& rect) {

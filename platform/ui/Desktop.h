@@ -151,6 +151,9 @@ class TDesktop final : public ILoopHooks {
   bool FWindowShown = false;
 
   std::vector<TRect> FDirty;
+  std::vector<std::unique_ptr<std::vector<TControl*>>> FChildLists;  // PaintTree's, by depth
+  size_t FTreeDepth = 0;
+  std::vector<TWinControl*> FTopScratch;  // PaintRect's copy of the windows
   std::vector<DirectDraw> FDirect;
   bool FPainting = false;
   TControl* FPaintingControl = nullptr;
