@@ -27,8 +27,7 @@ void TGraphValue::AfterConstruction() {
   yScale_ = CreateYScale();
   lookupLink_ = std::make_unique<values::TValueLink>(
       [this](values::TValue* v, values::TValueEvents e) { ValueChanged(v, e); });
-  colors_ = TGraphColors{};
-  colors_.ReferenceColor = platform::clRed;
+  colors_ = TGraphColors{};  // curve and scale black, reference red
   SetColor(platform::clWhite);
   marginRight_ = -1;
   marginTop_ = -1;
