@@ -24,6 +24,12 @@ void AdvancePhaseTimer(TVentModel& m) {
   if (m.PhaseTimer < 2000000000) m.PhaseTimer += 8;
 }
 
+// A pressure ramp approaches its target from either side and stops there.
+double RampTowards(double start, double target, int32_t t, int32_t riseTime) {
+  const double ramp = start + (target - start) * t / riseTime;
+  return target >= start ? std::min(target, ramp) : std::max(target, ramp);
+}
+
 void BaselinePublishTick(TVentModel& m) {
   m.BaselineTimer += 8;
   if (m.BaselineTimer >= kPressurePublishInterval) {
@@ -72,24 +78,25 @@ void PhasePressureSupport(TVentModel& m) {
     }
   }
   const double top = static_cast<double>(m.PEEP) + m.PASB;
-  const double ramp = m.PRampStart + (top - m.PRampStart) * m.PhaseTimer / m.RiseTime;
-  m.PTarget = m.LimitPressure(F(std::min(top, ramp)));
+  m.PTarget = m.LimitPressure(F(RampTowards(m.PRampStart, top, m.PhaseTimer, m.RiseTime)));
 }
 
 void PhasePressureInsp(TVentModel& m) {
   AdvancePhaseTimer(m);
-  const double up = m.PUpper;
-  const double ramp = m.PRampStart + (up - m.PRampStart) * m.PhaseTimer / m.RiseTime;
-  m.PTarget = m.LimitPressure(F(std::min(up, ramp)));
+  m.PTarget = m.LimitPressure(F(RampTowards(m.PRampStart, m.PUpper, m.PhaseTimer, m.RiseTime)));
 }
 
 void PhaseProportional(TVentModel& m) {
   AdvancePhaseTimer(m);
   BaselinePublishTick(m);
+  // The support never gives less than the baseline phase would (a PEEP near the limit),
+  // which would make the phases take turns with the flow's direction.
+  m.PTargetLimit = TVentModel::NoPressureLimit;
+  const float baseline = m.LimitPressure(m.PBase);
   m.PTargetLimit = F(double{1} * m.PawLimit - 50);
   const double p = static_cast<double>(m.FlowAssist) * m.Flow + m.PEEP +
                    (static_cast<double>(m.LungVolume) + m.Flow - m.VStart) * m.VolAssist;
-  m.PTarget = m.LimitPressure(F(p));
+  m.PTarget = std::max(baseline, m.LimitPressure(F(p)));
 }
 
 constexpr TPhaseProc kPhaseProcs[TVentModel::PhaseCount] = {
@@ -201,6 +208,9 @@ float TVentModel::LimitPressure(float p) const {
     r = F(std::min<double>(PawLimit, r + f * f * CompK));
   else if (TubeCompExpOn)
     r = F(std::max(0.0, r - f * f * CompK));
+  // A base pressure above the limit is held at it in expiration too; otherwise the source
+  // would jump between the two with the direction of the flow, step by step.
+  if (f < 0) r = std::min(static_cast<float>(PawLimit), r);
   if (PTargetLimit > 0) r = std::min(PTargetLimit, r);
   return r;
 }

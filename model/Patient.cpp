@@ -19,6 +19,11 @@ constexpr int32_t kMaxPatBreathTime = 600000;
 // The volume cap per strength, 0.1 mL.
 constexpr int32_t kStrengthTable[4] = {0, 500, 3000, 6000};
 
+// The largest muscle pressure either way, 0.1 mbar: 100 mbar, a strong adult's maximal
+// inspiratory effort. Expiration takes the same bound: his active expiration is a sustained
+// effort during tidal breathing, well below a maximal static expiratory one.
+constexpr double kMaxPmus = 1000;
+
 }  // namespace
 
 bool TVentModel::IsSpontaneousSetting() const {
@@ -77,7 +82,7 @@ void TVentModel::StepPatient() {
     }
     const double flow = PatFlow;
     const float p = F(PatVolume * e + ((static_cast<double>(PatTubeK) - CompK) * flow + r + 0.125) * flow);
-    Pmus = F(static_cast<double>(p) * DriveGain);
+    Pmus = F(std::clamp(static_cast<double>(p) * DriveGain, -kMaxPmus, kMaxPmus));
     return;
   }
 
@@ -96,7 +101,7 @@ void TVentModel::StepPatient() {
     if (ActiveExpTimer < kMaxPatBreathTime) ActiveExpTimer += 8;
     const double ramp = static_cast<double>(ActiveExpTimer) * ActiveExpPressure / PatT;
     const double byVolume = (static_cast<double>(BreathVolume) - ActiveExpThreshold) * Elastance;
-    target = -std::min<double>(ActiveExpPressure, std::max({0.0, ramp, byVolume}));
+    target = -std::min({static_cast<double>(ActiveExpPressure), std::max({0.0, ramp, byVolume}), kMaxPmus});
   } else {
     ActiveExpTimer = 0;
   }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/core/Numbers.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/CanvasPainter.h"
 #include "platform/gfx/Charset.h"
@@ -40,13 +41,15 @@ TTextMetric TCanvas::GetTextMetrics() { return Face().Metrics(); }
 
 TSize TCanvas::TextExtent(std::string_view text) {
   TFontFace& face = Face();
-  const int64_t w = RunWidth(face, DecodeWindows1252(text));
+  DecodeWindows1252(text, codePoints_);
+  const int64_t w = RunWidth(face, codePoints_);
   return TSize{static_cast<int32_t>(std::min<int64_t>(w, INT32_MAX)), face.Metrics().tmHeight};
 }
 
 TSize TCanvas::TextExtentW(std::u16string_view text) {
   TFontFace& face = Face();
-  const int64_t w = RunWidth(face, DecodeUtf16(text));
+  DecodeUtf16(text, codePoints_);
+  const int64_t w = RunWidth(face, codePoints_);
   return TSize{static_cast<int32_t>(std::min<int64_t>(w, INT32_MAX)), face.Metrics().tmHeight};
 }
 
@@ -75,17 +78,37 @@ void TCanvas::TextOutAny(int32_t x, int32_t y, std::u32string_view text, const T
   const TRect& dc = p.DeviceClip();
   int64_t pen = left;
   for (char32_t cp : text) {
-    const TGlyph& g = face.Glyph(cp);
-    const int64_t gx = pen + g.Left + p.OriginX(), gy = baseline - g.Top + p.OriginY();
-    pen += g.Advance;
-    if (g.Width <= 0 || g.Height <= 0) continue;
-    const int64_t x0 = std::max<int64_t>(gx, dc.Left), x1 = std::min<int64_t>(gx + g.Width, dc.Right);
-    const int64_t y0 = std::max<int64_t>(gy, dc.Top), y1 = std::min<int64_t>(gy + g.Height, dc.Bottom);
-    for (int64_t yy = y0; yy < y1; ++yy) {
-      TPixel* row = p.Row(yy);
-      const uint8_t* a = g.Alpha.data() + (yy - gy) * g.Width + (x0 - gx);
-      for (int64_t xx = x0; xx < x1; ++xx, ++a)
-        if (const uint32_t alpha = *a) row[xx] = Blend(row[xx], ink, alpha);
+    // Only a glyph whose measured box (a pixel wider for its rounding) reaches the clip is
+    // rendered: text at any size outside the clip costs its measure only.
+    const TGlyph& box = face.Measure(cp);
+    const int64_t bx = pen + box.Left + p.OriginX(), by = baseline - box.Top + p.OriginY();
+    const bool visible = box.Width > 0 && box.Height > 0 && bx - 1 < dc.Right && bx + box.Width + 1 > dc.Left &&
+                         by - 1 < dc.Bottom && by + box.Height + 1 > dc.Top;
+    const int64_t origin = pen;
+    pen += box.Advance;
+    if (visible && static_cast<size_t>(box.Width) * box.Height > TFontFace::kMaxKeptGlyphBytes) {
+      // Too large to keep: rendered into the clip only.
+      const int64_t ox = origin + p.OriginX(), oy = baseline + p.OriginY();
+      const TRect within{Saturate32(dc.Left - ox), Saturate32(dc.Top - oy), Saturate32(dc.Right - ox),
+                         Saturate32(dc.Bottom - oy)};
+      face.PaintGlyph(cp, within, [&](int32_t x, int32_t y, int32_t length, uint8_t coverage) {
+        const int64_t yy = oy + y;
+        if (yy < dc.Top || yy >= dc.Bottom) return;
+        TPixel* row = p.Row(yy);
+        const int64_t x1 = std::min<int64_t>(ox + x + length, dc.Right);
+        for (int64_t xx = std::max<int64_t>(ox + x, dc.Left); xx < x1; ++xx) row[xx] = Blend(row[xx], ink, coverage);
+      });
+    } else if (visible) {
+      const TGlyph& g = face.Glyph(cp);
+      const int64_t gx = origin + g.Left + p.OriginX(), gy = baseline - g.Top + p.OriginY();
+      const int64_t x0 = std::max<int64_t>(gx, dc.Left), x1 = std::min<int64_t>(gx + g.Width, dc.Right);
+      const int64_t y0 = std::max<int64_t>(gy, dc.Top), y1 = std::min<int64_t>(gy + g.Height, dc.Bottom);
+      for (int64_t yy = y0; yy < y1; ++yy) {
+        TPixel* row = p.Row(yy);
+        const uint8_t* a = g.Alpha.data() + (yy - gy) * g.Width + (x0 - gx);
+        for (int64_t xx = x0; xx < x1; ++xx, ++a)
+          if (const uint32_t alpha = *a) row[xx] = Blend(row[xx], ink, alpha);
+      }
     }
     if (pen > p.Right() + m.tmHeight) break;  // the rest lies right of the clip
   }
@@ -97,25 +120,27 @@ void TCanvas::TextOutAny(int32_t x, int32_t y, std::u32string_view text, const T
 }
 
 void TCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
-  const std::u32string cps = DecodeWindows1252(text);
-  TextOutAny(x, y, cps, nullptr);
-  penPos_ = {static_cast<int32_t>(std::min<int64_t>(int64_t{x} + RunWidth(Face(), cps), INT32_MAX)), y};
+  DecodeWindows1252(text, codePoints_);
+  TextOutAny(x, y, codePoints_, nullptr);
+  penPos_ = {static_cast<int32_t>(std::min<int64_t>(int64_t{x} + RunWidth(Face(), codePoints_), INT32_MAX)), y};
 }
 
 void TCanvas::TextOutW(int32_t x, int32_t y, std::u16string_view text) {
-  const std::u32string cps = DecodeUtf16(text);
-  TextOutAny(x, y, cps, nullptr);
-  penPos_ = {static_cast<int32_t>(std::min<int64_t>(int64_t{x} + RunWidth(Face(), cps), INT32_MAX)), y};
+  DecodeUtf16(text, codePoints_);
+  TextOutAny(x, y, codePoints_, nullptr);
+  penPos_ = {static_cast<int32_t>(std::min<int64_t>(int64_t{x} + RunWidth(Face(), codePoints_), INT32_MAX)), y};
 }
 
 void TCanvas::TextRect(const TRect& r, int32_t x, int32_t y, std::string_view text) {
   FillRect(Intersect(r, ClipRect()));
-  TextOutAny(x, y, DecodeWindows1252(text), &r);
+  DecodeWindows1252(text, codePoints_);
+  TextOutAny(x, y, codePoints_, &r);
 }
 
 void TCanvas::TextRectW(const TRect& r, int32_t x, int32_t y, std::u16string_view text) {
   FillRect(Intersect(r, ClipRect()));
-  TextOutAny(x, y, DecodeUtf16(text), &r);
+  DecodeUtf16(text, codePoints_);
+  TextOutAny(x, y, codePoints_, &r);
 }
 
 }  // namespace platform

@@ -4,16 +4,22 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_SYNTHESIS_H
+#include FT_OUTLINE_H
+#include FT_SIZES_H
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <list>
 #include <map>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/gfx/TestFont.h"
 
@@ -23,6 +29,11 @@ namespace {
 
 // Larger requests are drawn at this em height; no screen uses more than a few dozen pixels.
 constexpr int32_t kMaxPixelHeight = 2048;
+// What a realised face holds besides its glyphs, as the cache counts it: the face object and
+// FreeType's size object with its hinting state (measured: about 10 KB hinted, 2 KB not).
+// The font file's own face is shared by all sizes and not counted.
+constexpr size_t kFaceBytes = 12 << 10;
+constexpr size_t kCacheBudget = TFontManager::kCacheBudget;
 constexpr const char* kDisplayFontFile = "Arialrd_s.TTF";
 constexpr const char* kDisplayFontName = "Arial Rounded WT SC";
 
@@ -47,32 +58,89 @@ struct Library {
   }
 };
 
+// A font file, opened once and shared by its faces of every size (each has a size object of
+// its own), so that realising another size costs no file parsing.
+struct FontFileFace {
+  std::shared_ptr<Library> lib;
+  FT_Face face = nullptr;
+  FontFileFace(std::shared_ptr<Library> l, FT_Face f) : lib(std::move(l)), face(f) {}
+  ~FontFileFace() { FT_Done_Face(face); }
+  FontFileFace(const FontFileFace&) = delete;
+  FontFileFace& operator=(const FontFileFace&) = delete;
+};
+
+// Above this em height glyphs are not hinted: it changes nothing that can be seen there, and
+// the hinting programs cost far more than the outline at such sizes.
+constexpr int64_t kMaxHintedPixels = 96;
+
 class FreeTypeFace final : public TFontFace {
  public:
-  static std::unique_ptr<FreeTypeFace> Open(std::shared_ptr<Library> lib, const std::string& path, int index,
-                                            int32_t height, TFontStyles style, bool fileBold, bool fileItalic) {
-    FT_Face face = nullptr;
-    if (!lib->lib || FT_New_Face(lib->lib, path.c_str(), index, &face) != 0) return nullptr;
-    auto f = std::unique_ptr<FreeTypeFace>(new FreeTypeFace(std::move(lib), face));
+  static std::unique_ptr<FreeTypeFace> Open(std::shared_ptr<FontFileFace> file, int32_t height, TFontStyles style,
+                                            bool fileBold, bool fileItalic) {
+    FT_Size size = nullptr;
+    if (FT_New_Size(file->face, &size) != 0) return nullptr;
+    auto f = std::unique_ptr<FreeTypeFace>(new FreeTypeFace(std::move(file), size));
     if (!f->Setup(height, style, fileBold, fileItalic)) return nullptr;
     return f;
   }
-  ~FreeTypeFace() override { FT_Done_Face(face_); }
+  ~FreeTypeFace() override { FT_Done_Size(size_); }
   const char* FamilyName() const override { return face_->family_name ? face_->family_name : ""; }
 
  protected:
-  void Render(char32_t cp, TGlyph& g) override {
-    const FT_UInt index = FT_Get_Char_Index(face_, cp);
-    if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) {
-      g.Advance = metrics_.tmAveCharWidth;
+  void MeasureGlyph(char32_t cp, TGlyph& g) override {
+    if (!Load(cp, g)) return;
+    const FT_GlyphSlot slot = face_->glyph;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      // The pixels the renderer can touch: the control box rounded outwards.
+      FT_BBox box;
+      FT_Outline_Get_CBox(&slot->outline, &box);
+      const FT_Pos x0 = box.xMin >> 6, x1 = (box.xMax + 63) >> 6, y0 = box.yMin >> 6, y1 = (box.yMax + 63) >> 6;
+      if (x1 <= x0 || y1 <= y0) return;
+      g.Left = static_cast<int32_t>(x0);
+      g.Top = static_cast<int32_t>(y1);
+      g.Width = static_cast<int32_t>(x1 - x0);
+      g.Height = static_cast<int32_t>(y1 - y0);
+    } else if (slot->format == FT_GLYPH_FORMAT_BITMAP) {
+      g.Left = slot->bitmap_left;
+      g.Top = slot->bitmap_top;
+      g.Width = static_cast<int32_t>(slot->bitmap.width);
+      g.Height = static_cast<int32_t>(slot->bitmap.rows);
+    }
+  }
+
+  void PaintGlyph(char32_t cp, const TRect& clip, const TSpanPaint& paint) override {
+    TGlyph g;
+    if (!Load(cp, g)) return;
+    FT_GlyphSlot slot = face_->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) {
+      TFontFace::PaintGlyph(cp, clip, paint);
       return;
     }
+    // The same rasteriser as FT_Render_Glyph, straight into spans of the clip. Like it, the
+    // outline is first moved by whole pixels to start at (0, 0), which keeps the coverage
+    // exactly that of the rendered bitmap. Its rows count upwards, so row r is y = dy - r - 1.
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    struct Spans {
+      const TSpanPaint* paint;
+      int32_t dx, dy;
+    } spans{&paint, static_cast<int32_t>(box.xMin >> 6), static_cast<int32_t>(box.yMin >> 6)};
+    FT_Outline_Translate(&slot->outline, -(box.xMin & -64), -(box.yMin & -64));
+    FT_Raster_Params params{};
+    params.source = &slot->outline;
+    params.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP;
+    params.gray_spans = [](int r, int count, const FT_Span* span, void* user) {
+      const Spans& to = *static_cast<const Spans*>(user);
+      for (int i = 0; i < count; ++i) (*to.paint)(span[i].x + to.dx, -(r + to.dy) - 1, span[i].len, span[i].coverage);
+    };
+    params.user = &spans;
+    params.clip_box = FT_BBox{clip.Left - spans.dx, -clip.Bottom - spans.dy, clip.Right - spans.dx, -clip.Top - spans.dy};
+    FT_Outline_Render(lib_->lib, &slot->outline, &params);
+  }
+
+  void Render(char32_t cp, TGlyph& g) override {
+    if (!Load(cp, g)) return;
     FT_GlyphSlot slot = face_->glyph;
-    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-      if (synthBold_) FT_GlyphSlot_Embolden(slot);
-      if (synthItalic_) FT_GlyphSlot_Oblique(slot);
-    }
-    g.Advance = static_cast<int32_t>((slot->advance.x + 32) >> 6);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
     const FT_Bitmap& bm = slot->bitmap;
     if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || bm.width == 0 || bm.rows == 0) return;
@@ -89,7 +157,8 @@ class FreeTypeFace final : public TFontFace {
   }
 
  private:
-  FreeTypeFace(std::shared_ptr<Library> lib, FT_Face face) : lib_(std::move(lib)), face_(face) {}
+  FreeTypeFace(std::shared_ptr<FontFileFace> file, FT_Size size)
+      : file_(std::move(file)), lib_(file_->lib), face_(file_->face), size_(size) {}
 
   // Metrics by the TrueType rules: ascent and descent from the Windows metrics of the OS/2
   // table, scaled so that the em is |height| (negative) or the cell is height (positive).
@@ -125,12 +194,13 @@ class FreeTypeFace final : public TFontFace {
       m.tmInternalLeading = m.tmHeight - RoundDiv(upem * cell, winA + winD);
       em26 = static_cast<FT_F26Dot6>(std::max<int64_t>(RoundDiv(upem * cell * 64, winA + winD), 64));
     }
-    if (FT_Set_Char_Size(face_, 0, em26, 72, 72) != 0) return false;
+    if (FT_Activate_Size(size_) != 0 || FT_Set_Char_Size(face_, 0, em26, 72, 72) != 0) return false;
+    loadFlags_ = em26 > kMaxHintedPixels * 64 ? FT_LOAD_NO_HINTING : FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
     auto scale = [&](int64_t units) { return RoundDiv(std::max<int64_t>(units, 0) * em26, upem * 64); };
     if (os2 && os2->version != 0xFFFF && os2->xAvgCharWidth > 0)
       m.tmAveCharWidth = scale(os2->xAvgCharWidth);
     else
-      m.tmAveCharWidth = Glyph(U'x').Advance;
+      m.tmAveCharWidth = Advance(U'x');
     m.tmMaxCharWidth = scale(face_->max_advance_width);
     if (hhea) {
       const int64_t gap = hhea->Line_Gap - ((winA + winD) - (hhea->Ascender - hhea->Descender));
@@ -147,8 +217,28 @@ class FreeTypeFace final : public TFontFace {
     return true;
   }
 
+  // Loads the glyph into the face's slot, made bold or oblique by synthesis when the file lacks
+  // the style, and sets its advance; false (with the average advance) when it cannot be loaded.
+  bool Load(char32_t cp, TGlyph& g) {
+    const FT_UInt index = FT_Get_Char_Index(face_, cp);
+    if (FT_Activate_Size(size_) != 0 || FT_Load_Glyph(face_, index, loadFlags_) != 0) {
+      g.Advance = metrics_.tmAveCharWidth;
+      return false;
+    }
+    FT_GlyphSlot slot = face_->glyph;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      if (synthBold_) FT_GlyphSlot_Embolden(slot);
+      if (synthItalic_) FT_GlyphSlot_Oblique(slot);
+    }
+    g.Advance = static_cast<int32_t>((slot->advance.x + 32) >> 6);
+    return true;
+  }
+
+  std::shared_ptr<FontFileFace> file_;
   std::shared_ptr<Library> lib_;
-  FT_Face face_;
+  FT_Face face_;  // the file's, shared
+  FT_Size size_;  // this face's own
+  FT_Int32 loadFlags_ = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
   bool synthBold_ = false;
   bool synthItalic_ = false;
 };
@@ -169,9 +259,15 @@ class FontManagerImpl final : public TFontManager {
  public:
   FontManagerImpl() : lib_(std::make_shared<Library>()) { config_ = FcInitLoadConfigAndFonts(); }
   ~FontManagerImpl() override {
-    faces_.clear();
+    Clear();
     if (config_) FcConfigDestroy(config_);
   }
+
+  // Drops every cached face; a canvas that still holds one keeps using it.
+  void Clear() {
+    while (!cache_.empty()) Evict(std::prev(cache_.end()));
+  }
+  size_t Bytes() const { return bytes_; }
 
   bool AddFile(const std::string& path, const std::vector<std::string>& aliases) {
     if (!lib_->lib) return false;
@@ -197,23 +293,33 @@ class FontManagerImpl final : public TFontManager {
   }
 
   std::shared_ptr<TFontFace> Get(const TFont& font) {
-    const std::string lname = Lower(font.Name());
+    // The key is built in storage kept between calls, so that finding a face made before
+    // allocates nothing (a paint asks for a face at every font change of its mark-up).
     const TFontStyles style = font.Style();
-    const std::string key = lname + '\n' + std::to_string(font.Height()) + '\n' + std::to_string(style.Bits());
-    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    key_.clear();
+    for (char c : font.Name()) key_ += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const size_t nameLength = key_.size();
+    AppendNumber(key_ += '\n', font.Height());
+    AppendNumber(key_ += '\n', style.Bits());
+    if (auto it = index_.find(key_); it != index_.end()) {
+      cache_.splice(cache_.begin(), cache_, it->second);
+      return it->second->face;
+    }
+    const std::string key = key_;
+    const std::string lname = key.substr(0, nameLength);
     std::shared_ptr<TFontFace> face;
     if (lname == Lower(kTestFontName)) {
       face = MakeTestFontFace(font.Height(), style);
     } else {
       const bool bold = style.Contains(TFontStyle::fsBold), italic = style.Contains(TFontStyle::fsItalic);
       for (const FontFile& f : Resolve(lname, bold, italic)) {
-        face = FreeTypeFace::Open(lib_, f.path, f.index, font.Height(), style, f.bold, f.italic);
+        if (std::shared_ptr<FontFileFace> file = OpenFile(f))
+          face = FreeTypeFace::Open(std::move(file), font.Height(), style, f.bold, f.italic);
         if (face) break;
       }
       if (!face) face = MakeTestFontFace(font.Height(), style);  // no usable font at all
     }
-    if (faces_.size() >= 512) faces_.clear();
-    faces_.emplace(key, face);
+    Keep(key, face);
     return face;
   }
 
@@ -289,17 +395,85 @@ class FontManagerImpl final : public TFontManager {
     return out;
   }
 
+  // The file's face, shared while any face of it lives.
+  std::shared_ptr<FontFileFace> OpenFile(const FontFile& f) {
+    const std::string key = f.path + '\n' + std::to_string(f.index);
+    if (std::shared_ptr<FontFileFace> open = files_[key].lock()) return open;
+    FT_Face face = nullptr;
+    if (!lib_->lib || FT_New_Face(lib_->lib, f.path.c_str(), f.index, &face) != 0) return nullptr;
+    auto open = std::make_shared<FontFileFace>(lib_, face);
+    files_[key] = open;
+    return open;
+  }
+
   void ForgetResolutions() {
     resolved_.clear();
-    faces_.clear();
+    files_.clear();
+    Clear();
     ++generation_;
+  }
+
+  // The cache: faces most recently realised first, and what they hold in all. A face's glyphs
+  // report every change, so the cache stays within its budget while text is drawn, not only
+  // when a face is realised.
+  struct Cached {
+    std::string key;
+    std::shared_ptr<TFontFace> face;
+  };
+  using CacheList = std::list<Cached>;
+
+  void Keep(const std::string& key, const std::shared_ptr<TFontFace>& face) {
+    cache_.push_front(Cached{key, face});
+    index_[key] = cache_.begin();
+    bytes_ += kFaceBytes + face->GlyphBytes();
+    face->OnGlyphBytesChanged = [this](TFontFace& f, std::ptrdiff_t delta) {
+      bytes_ = static_cast<size_t>(static_cast<std::ptrdiff_t>(bytes_) + delta);
+      if (delta > 0) Trim(f);
+    };
+    Trim(*face);
+  }
+
+  // Least recently used faces go, with their glyphs, until the cache is within its budget;
+  // the face being used stays (it keeps its own glyphs within its own limit).
+  void Trim(const TFontFace& inUse) {
+    while (bytes_ > kCacheBudget) {
+      auto victim = cache_.end();
+      for (auto it = cache_.end(); it != cache_.begin();) {
+        --it;
+        if (it->face.get() != &inUse) {
+          victim = it;
+          break;
+        }
+      }
+      if (victim == cache_.end()) return;
+      Evict(victim);
+    }
+  }
+
+  void Evict(CacheList::iterator it) {
+    TFontFace& face = *it->face;
+    face.OnGlyphBytesChanged = nullptr;
+    bytes_ -= kFaceBytes + face.GlyphBytes();
+    face.ForgetGlyphs();  // frees them also while a canvas still holds the face
+    index_.erase(it->key);
+    cache_.erase(it);
   }
 
   std::shared_ptr<Library> lib_;
   FcConfig* config_ = nullptr;
   std::vector<Registered> registered_;
   std::map<std::string, std::vector<FontFile>> resolved_;
-  std::map<std::string, std::shared_ptr<TFontFace>> faces_;
+  std::map<std::string, std::weak_ptr<FontFileFace>> files_;
+  CacheList cache_;
+  std::unordered_map<std::string, CacheList::iterator> index_;
+  size_t bytes_ = 0;
+  std::string key_;  // Get's look-up key
+
+  static void AppendNumber(std::string& s, int32_t v) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    s.append(digits, end);
+  }
 };
 
 // A plain pointer: made by Instance, freed by Shutdown, never by a static destructor.
@@ -355,5 +529,9 @@ bool TFontManager::AddDisplayFont(const std::string& programDir) {
 std::shared_ptr<TFontFace> TFontManager::Realize(const TFont& font) {
   return static_cast<FontManagerImpl*>(this)->Get(font);
 }
+
+size_t TFontManager::CacheBytes() const { return static_cast<const FontManagerImpl*>(this)->Bytes(); }
+
+void TFontManager::Clear() { static_cast<FontManagerImpl*>(this)->Clear(); }
 
 }  // namespace platform

@@ -2,8 +2,10 @@
 // Resolves font descriptions to realised faces: registered font files first (the display
 // font beside the program), then fontconfig, then a table of substitutes for the family
 // names the screens use, then any sans face; without any font at all the test font serves.
-// A missing font falls back silently. Faces are cached per name, height and style.
+// A missing font falls back silently. Faces are cached per name, height and style, within a
+// budget of memory: the faces and glyphs used least recently make room (FontFace.h).
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,13 @@ class TFontManager {
   bool AddDisplayFont(const std::string& programDir);
 
   std::shared_ptr<TFontFace> Realize(const TFont& font);
+  // The memory the cached faces and their glyphs hold, and its bound: whatever text is drawn
+  // at whatever sizes, the cache keeps within it (and one face at a time beyond it by at most
+  // what the face itself may keep).
+  static constexpr size_t kCacheBudget = size_t{4} << 20;
+  size_t CacheBytes() const;
+  // Drops every cached face (a canvas that holds one keeps using it).
+  void Clear();
   // Grows whenever the set of font files changes, so that canvases realise their fonts anew.
   uint32_t Generation() const { return generation_; }
 

@@ -31,7 +31,7 @@ class TestFontFace final : public TFontFace {
   const char* FamilyName() const override { return kTestFontName; }
 
  protected:
-  void Render(char32_t cp, TGlyph& g) override {
+  void MeasureGlyph(char32_t cp, TGlyph& g) override {
     const TTextMetric& m = metrics_;
     g.Advance = m.tmAveCharWidth + (bold_ ? 1 : 0);
     if (cp <= 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0) || cp == 0xA0) return;
@@ -39,7 +39,18 @@ class TestFontFace final : public TFontFace {
     g.Width = std::max(g.Advance - 1, 0);
     g.Height = std::max(m.tmAscent - m.tmInternalLeading, 0);
     g.Top = g.Height;
+  }
+  void Render(char32_t cp, TGlyph& g) override {
+    MeasureGlyph(cp, g);
     g.Alpha.assign(static_cast<size_t>(g.Width) * g.Height, 255);
+  }
+  void PaintGlyph(char32_t cp, const TRect& clip, const TSpanPaint& paint) override {
+    TGlyph g;
+    MeasureGlyph(cp, g);  // a solid box
+    const int32_t x0 = std::max(clip.Left, g.Left), x1 = std::min(clip.Right, g.Left + g.Width);
+    if (x1 <= x0) return;
+    for (int32_t y = std::max(clip.Top, -g.Top); y < std::min(clip.Bottom, g.Height - g.Top); ++y)
+      paint(x0, y, x1 - x0, 255);
   }
 
  private:

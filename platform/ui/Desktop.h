@@ -21,6 +21,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/host/Host.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/ListPool.h"
 #include "platform/ui/LoopHooks.h"
 
 namespace platform {
@@ -151,10 +152,12 @@ class TDesktop final : public ILoopHooks {
   bool FWindowShown = false;
 
   std::vector<TRect> FDirty;
-  std::vector<std::unique_ptr<std::vector<TControl*>>> FChildLists;  // PaintTree's, by depth
-  size_t FTreeDepth = 0;
-  std::vector<TWinControl*> FTopScratch;  // PaintRect's copy of the windows
   std::vector<DirectDraw> FDirect;
+  // The copies the paint pass walks, reused so that a repaint allocates nothing.
+  TListPool<TControl*> FChildLists;
+  TListPool<TWinControl*> FWindowLists;
+  TListPool<TRect> FRectLists;
+  TListPool<DirectDraw> FDirectLists;
   bool FPainting = false;
   TControl* FPaintingControl = nullptr;
   bool FChanged = false;

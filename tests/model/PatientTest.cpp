@@ -187,4 +187,45 @@ TEST_F(Patient, ATubeChangeTakesEffectAlsoWhenTheEffortStopsEarly) {
   EXPECT_FLOAT_EQ(model->PatTubeK, 0.026890624f);
 }
 
+// A strong, fast-breathing patient against a high resistance aims his drive at far more than
+// muscles can give: his muscle pressure stops at 100 mbar either way.
+class StrongPatient : public VentScenario {
+ protected:
+  void Breathe(int32_t mode, int32_t resistance, int32_t compliance) {
+    QuietPatient();
+    Set({{VS_VENTMODE, mode}, {VS_PEEP, 0}, {VS_PASB, 80}, {VS_TriggerFlow, 5}});
+    model->SetLimit(VA_Paw, 100);
+    SetPatient({{PS_FREQ, 1000}, {PS_VtSpn_Target, 200}, {PS_PatStrength, 3},
+                {PS_Resistance, resistance}, {PS_Compliance, compliance}});
+    Ventilate();
+  }
+};
+
+TEST_F(StrongPatient, HisInspiratoryEffortStopsAt100mbar) {
+  Breathe(0, 337, 15);
+  float highest = 0;
+  int32_t lowestPMin = 0;
+  for (int i = 0; i < 60000 / 8; ++i) {
+    StepOnce();
+    highest = std::max(highest, model->Pmus);
+    if (Mon(MON_PMin) != -32768) lowestPMin = std::min(lowestPMin, Mon(MON_PMin));
+    ASSERT_LE(model->DriveGain, 1.05f);
+  }
+  EXPECT_EQ(highest, 1000.0f);
+  EXPECT_GE(lowestPMin, -100);
+}
+
+TEST_F(StrongPatient, HisExpiratoryEffortStopsAt100mbar) {
+  Breathe(3, 100, 40);
+  ASSERT_TRUE(StepUntil([&] { return model->ActiveExp; }));
+  model->ActiveExpPressure = 3000;  // what a patient with more drive than muscle would plan
+  float lowest = 0;
+  while (model->ActiveExp) {
+    StepOnce();
+    lowest = std::min(lowest, model->Pmus);
+  }
+  EXPECT_GE(lowest, -1000.0f);
+  EXPECT_NEAR(lowest, -1000.0f, 1.0f);  // approached, not passed
+}
+
 }  // namespace

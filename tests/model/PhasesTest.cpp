@@ -56,6 +56,46 @@ TEST_F(Phases, PressureSupportRampsLinearlyOverTheRiseTime) {
   }
 }
 
+TEST_F(Phases, ARampThatStartsAboveItsTargetFallsToItAndStaysThere) {
+  // Pressure support from a pressure above PEEP + PASB, and an APRV upper phase below the
+  // lower one (PLow 34 mbar, PHigh 10 mbar, 6 s).
+  struct Case {
+    int32_t mode;
+    uint8_t phase;
+    float target;
+  };
+  for (const Case c : {Case{3, 4, 150}, Case{5, 5, 100}}) {
+    SCOPED_TRACE(c.mode);
+    TearDown();
+    SetUp();
+    QuietPatient();
+    Set({{VS_VENTMODE, c.mode}, {VS_PEEP, 5}, {VS_PASB, 10}, {VS_TASB, 20}, {VS_PLow, 34},
+         {VS_PHigh, 10}, {VS_THigh, 600}, {VS_TLow, 200}});
+    Ventilate();
+    if (c.phase == 4) {
+      RunSeconds(3);
+      model->Paw = 400;
+      model->SetPhase(4);
+    } else {
+      ASSERT_TRUE(StepUntil([&] { return model->Phase == 5; }));
+    }
+    ASSERT_GT(model->PRampStart, c.target + 100);
+    float lowest = model->PRampStart;
+    int steps = 0;
+    while (model->Phase == c.phase && steps < 1000) {
+      StepOnce();
+      if (model->Phase != c.phase) break;
+      ++steps;
+      lowest = std::min(lowest, model->PTarget);
+      if (model->PhaseTimer >= model->RiseTime) {
+        EXPECT_EQ(model->PTarget, c.target) << "step " << steps;
+      }
+    }
+    EXPECT_GE(steps, model->RiseTime / 8);
+    EXPECT_EQ(lowest, c.target);
+  }
+}
+
 TEST_F(Phases, CycleOffFlowIsAQuarterOfTheRisePeakForAdultsAndSixPercentForChildren) {
   for (const int32_t patientMode : {0, 1, 2}) {
     SCOPED_TRACE(patientMode);
@@ -126,6 +166,35 @@ TEST_F(Phases, TubeCompensationAddsTheTubeDropUpToTheAirwayPressureLimit) {
   model->SetFlag(VF_TUBECOMPENSATIONEXP, true);
   EXPECT_FLOAT_EQ(model->LimitPressure(50), static_cast<float>(50 - 1600 * 0.0165));
   EXPECT_FLOAT_EQ(model->LimitPressure(10), 0.0f);
+}
+
+TEST_F(Phases, ABasePressureAboveTheAirwayLimitIsHeldThereAndGivesNoBreaths) {
+  // PEEP above the airway-pressure limit (only reachable past the screen's limit rules) in
+  // CPAP, in BIPAP without upper phases and in PPS (whose support stops 5 mbar below the
+  // limit): the source sits at the limit whichever way the flow goes, so it does not jump
+  // with the flow's direction from step to step, and no breath is counted where none happened.
+  struct Case {
+    int32_t mode, peep, limit;
+  };
+  for (const Case c : {Case{3, 35, 10}, Case{2, 35, 10}, Case{6, 22, 13}}) {
+    SCOPED_TRACE(c.mode);
+    TearDown();
+    SetUp();
+    QuietPatient();
+    Set({{VS_VENTMODE, c.mode}, {VS_PEEP, c.peep}, {VS_PInsp, 15}});
+    model->SetLimit(VA_Paw, c.limit);
+    Ventilate();
+    RunSeconds(30);
+    int inspirations = 0;
+    for (int i = 0; i < 60000 / 8; ++i) {
+      const float before = model->Flow;
+      StepOnce();
+      if (model->Flow > 0 && before <= 0) ++inspirations;
+      ASSERT_LE(model->PTarget, c.limit * 10.0f) << i;
+    }
+    EXPECT_EQ(inspirations, 0);
+    EXPECT_LT(Mon(MON_Freq), 10);  // below 1/min, fading since the lung first filled
+  }
 }
 
 TEST_F(Phases, ABIPAPUpperPhaseEndingEarlyLengthensTheNextByTheTimeSaved) {

@@ -66,6 +66,52 @@ TEST_F(VentLungTest, ZeroSourcePressureEmptiesAFilledLungDownToZero) {
   EXPECT_EQ(model->LungVolume, 0);
 }
 
+TEST_F(VentLungTest, NoFlowLeavesAnEmptyLung) {
+  // A suction at the connection, and the patient's expiratory muscles with and without a tube:
+  // the outflow takes what the lung holds and no more, so an expired volume counts only
+  // volume that was in the lung.
+  struct Case {
+    float volume, target, pmus, tubeK;
+  };
+  const Case cases[] = {
+      {10, -1000, 0, 0}, {0, 0, -300, 0}, {25, 0, -300, 0.0165f}, {0, 50, -800, 0.75f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.volume << " " << c.target << " " << c.pmus);
+    Relax();
+    model->LungVolume = c.volume;
+    model->PTarget = c.target;
+    model->Pmus = c.pmus;
+    model->PatTubeK = c.tubeK;
+    model->StepLung();
+    EXPECT_EQ(model->Flow, -c.volume);
+    EXPECT_EQ(model->LungVolume, 0);
+    // The connection pressure is that of the lung at the flow that left it.
+    const double f = model->Flow;
+    EXPECT_NEAR(model->Paw, f * std::fabs(f) * c.tubeK + f * 0.52 + c.volume * 0.02 - c.pmus, 1e-3);
+    model->StepLung();
+    EXPECT_EQ(model->Flow, 0);
+    EXPECT_EQ(model->LungVolume, 0);
+  }
+}
+
+TEST_F(VentLungTest, AFullLungTakesNoMore) {
+  // The most compliant lung (250 mL/mbar) behind 100 mbar, with and without the patient's
+  // largest effort: filled to its 6 L capacity it stiffens to 1 mbar/mL, so it stops just
+  // beyond, with the connection pressure back at the source pressure.
+  for (const float pmus : {0.0f, 1000.0f}) {
+    SCOPED_TRACE(pmus);
+    Relax();
+    model->Elastance = model->ElastanceTarget = 0.004f;
+    model->PTarget = 1000;
+    model->Pmus = pmus;
+    Steps(20000);
+    const double full = (1000.0 + pmus + 60000) / (1 + 0.004);
+    EXPECT_NEAR(model->LungVolume, full, 1);
+    EXPECT_NEAR(model->Paw, 1000, 0.5);
+    EXPECT_NEAR(model->Flow, 0, 0.01);
+  }
+}
+
 TEST_F(VentLungTest, TheFlowCapHoldsHoweverHighTheSourcePressure) {
   model->PTarget = 500;
   model->FlowLimit = 80;

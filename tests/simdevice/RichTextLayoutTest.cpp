@@ -1,8 +1,10 @@
 // Lines, wrapping, alignment, vertical placement and the block centre, on bitmaps with the
 // fixed-metric test font (every character 10 wide, ascent 20, descent 5, glyph rows
 // baseline - 15 .. baseline - 1, columns x .. x + 8).
+#include <string>
 #include <vector>
 #include "platform/gfx/DrawText.h"
+#include "platform/gfx/FontManager.h"
 #include "RichTextSurface.h"
 
 using namespace richtexttest;
@@ -162,6 +164,19 @@ TEST_F(RichTextTest, ControlCharactersDrawAsBlanksWithARealFont) {
     DrawRichText(want.C(), text.rfind("\\utf8", 0) == 0 ? "\\utf8A B" : "A B", want.Whole(), 0);
     EXPECT_TRUE(s.SamePixels(want)) << text;
   }
+}
+
+TEST_F(RichTextTest, TwelveKilobytesOfFontSizesKeepTheFontCacheWithinItsBudget) {
+  // Every em height from 13 to 2048 px of a real font, largest first so that they show.
+  Surface s(1024, 768);
+  s.C().Font.SetName("Arial");
+  s.C().Font.SetHeight(-13);
+  std::string text;
+  for (int size = 15800; text.size() < 12 * 1024; size -= 13) text += "{\\fs" + std::to_string(size) + " A} ";
+  TFontManager::Instance().Clear();
+  DrawRichText(s.C(), text, s.Whole(), rtfWordBreak);
+  EXPECT_LE(TFontManager::Instance().CacheBytes(), TFontManager::kCacheBudget);
+  EXPECT_FALSE(s.Ink().IsEmpty());  // the largest glyph's top shows
 }
 
 TEST(DrawPlainText, VerticalFlagsMakeOneLine) {

@@ -2,8 +2,11 @@
 // the errors that stop a script.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <ios>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -31,11 +34,11 @@ class Modelrun : public ::testing::Test {
     return lines;
   }
   // The integer after "key": in a JSON line.
-  static long Field(const std::string& line, const std::string& key) {
+  static int64_t Field(const std::string& line, const std::string& key) {
     const size_t at = line.find("\"" + key + "\": ");
     EXPECT_NE(at, std::string::npos) << key;
     if (at == std::string::npos) return 0;
-    return std::stol(line.substr(at + key.size() + 4));
+    return std::stoll(line.substr(at + key.size() + 4));
   }
 
   TVentModel* model = nullptr;
@@ -66,6 +69,9 @@ TEST_F(Modelrun, ABadLineStopsTheScriptWithStatus2AndNamesTheLine) {
   const Case cases[] = {
       {"set VS_VT 500\nset VS_NOPE 1\nset VS_VT 300\n", "line 2: unknown name: VS_NOPE"},
       {"set VS_VT 5.5\n", "line 1: value is not an integer: 5.5"},
+      {"set VS_VT +-5\n", "line 1: value is not an integer: +-5"},
+      {"set VS_VT ++5\n", "line 1: value is not an integer: ++5"},
+      {"set VS_VT -+5\n", "line 1: value is not an integer: -+5"},
       {"set VS_VT 99999999999\n", "line 1: value is not an integer"},
       {"set VS_VT\n", "line 1: usage: set NAME VALUE"},
       {"run abc\n", "line 1: seconds must be a decimal number"},
@@ -80,6 +86,78 @@ TEST_F(Modelrun, ABadLineStopsTheScriptWithStatus2AndNamesTheLine) {
     EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
   }
   EXPECT_EQ(model->GetSetting(VS_VT), 500);  // the line after the bad one never ran
+}
+
+TEST_F(Modelrun, AValueTakesOneSignAtMost) {
+  EXPECT_EQ(Run("set VS_PEEP +7\n"), 0);
+  EXPECT_EQ(model->GetSetting(VS_PEEP), 7);
+  EXPECT_EQ(Run("set PS_FREQ -7\n"), 0);
+  EXPECT_EQ(model->GetPatient(PS_FREQ), -7);
+}
+
+TEST_F(Modelrun, AScriptThatCannotBeReadIsAnError) {
+  struct Case {
+    std::string path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {std::filesystem::temp_directory_path().string(), "it is a directory"},
+      {"/nonexistent/script.txt", "cannot open /nonexistent/script.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    err.str("");
+    TScriptRunner runner(*model, out, err);
+    EXPECT_EQ(runner.RunFile(c.path), TScriptRunner::ScriptError);
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  }
+  // A read error in the middle of a script.
+  struct TFailingBuffer : std::streambuf {
+    std::string text = "set VS_VT 450\n";
+    bool given = false;
+    int_type underflow() override {
+      if (given) throw std::ios_base::failure("read error");
+      given = true;
+      setg(text.data(), text.data(), text.data() + text.size());
+      return traits_type::to_int_type(text[0]);
+    }
+  } buffer;
+  std::istream in(&buffer);
+  TScriptRunner runner(*model, out, err);
+  EXPECT_EQ(runner.Run(in), TScriptRunner::ScriptError);
+  EXPECT_NE(err.str().find("cannot read the script after line 1"), std::string::npos) << err.str();
+  EXPECT_EQ(model->GetSetting(VS_VT), 450);
+}
+
+TEST_F(Modelrun, ALineLongerThan4096CharactersIsRefused) {
+  EXPECT_EQ(Run("# " + std::string(4094, 'x') + "\n"), 0);  // 4096 exactly
+  EXPECT_EQ(Run("set VS_VT 450\n# " + std::string(4095, 'x') + "\nset VS_VT 300\n"),
+            TScriptRunner::ScriptError);
+  EXPECT_NE(err.str().find("line 2: longer than 4096 characters"), std::string::npos) << err.str();
+  EXPECT_EQ(model->GetSetting(VS_VT), 450);
+  // A file without line ends (a device that never ends) stops at its first 4 KB.
+  if (std::filesystem::exists("/dev/zero")) {
+    err.str("");
+    TScriptRunner runner(*model, out, err);
+    EXPECT_EQ(runner.RunFile("/dev/zero"), TScriptRunner::ScriptError);
+    EXPECT_NE(err.str().find("line 1: longer than 4096 characters"), std::string::npos);
+  }
+}
+
+TEST_F(Modelrun, PrintWritesTheTimeBeyond24DaysAnd49DaysPositive) {
+  struct Case {
+    uint32_t start;   // the model's clock when the script starts, as unsigned ms
+    int64_t printed;  // after 2.2 s (40 ticks)
+  };
+  // Just before 2^31 ms (24.86 days) and just before 2^32 ms (49.7 days).
+  for (const Case c : {Case{2147483000u, 2147485200}, Case{4294967000u, 4294969200}}) {
+    SCOPED_TRACE(c.start);
+    TearDown();
+    SetUp();
+    model->SimTime = model->Clock = static_cast<int32_t>(c.start);
+    ASSERT_EQ(Run("run 2.2\nprint\n"), 0);
+    EXPECT_EQ(Field(Lines()[0], "t"), c.printed);
+  }
 }
 
 TEST_F(Modelrun, RunTakesWholeTicksRoundedUp) {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -13,6 +15,8 @@ namespace {
 
 // The longest single run: about 115 days of simulated time.
 constexpr double kMaxRunSeconds = 1e7;
+// A script line is a short command; anything longer is not a script (a device, a binary file).
+constexpr size_t kMaxLineLength = 4096;
 
 constexpr std::string_view kChannels[CurveChannelCount] = {"paw",   "flow", "volume", "co2",
                                                            "pleth", "pmus", "ptrach"};
@@ -35,10 +39,26 @@ std::string_view NextWord(std::string_view& s) {
 }
 
 bool ParseInt(std::string_view text, int32_t& value) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return false;
+  // One sign at most.
+  const bool plus = !text.empty() && text.front() == '+';
+  if (plus) text.remove_prefix(1);
+  if (text.empty() || (plus && text.front() == '-')) return false;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return ec == std::errc() && end == text.data() + text.size();
+}
+
+enum class TLineRead { Line, End, TooLong };
+
+// The next line without its end, read no further than kMaxLineLength characters.
+TLineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  char c = 0;
+  while (in.get(c)) {
+    if (c == '\n') return TLineRead::Line;
+    if (line.size() == kMaxLineLength) return TLineRead::TooLong;
+    line.push_back(c);
+  }
+  return line.empty() || in.bad() ? TLineRead::End : TLineRead::Line;
 }
 
 bool ParseSeconds(std::string_view text, double& value) {
@@ -54,18 +74,42 @@ TScriptRunner::TScriptRunner(TVentModel& model, std::ostream& out, std::ostream&
     : Model(model), Out(out), Err(err), CycleLink([this](TVentModelValueLink&, int32_t v) {
         if ((v & 2) != 0) ++Breaths;
         if ((v & 4) != 0) ++Efforts;
-      }) {
+      }),
+      Time(static_cast<uint32_t>(model.SimTime)), LastSimTime(static_cast<uint32_t>(model.SimTime)) {
   CycleLink.SetValue(Model.Flags[VF_TRIGGER_CYCLE].get());
 }
 
 int TScriptRunner::Run(std::istream& script) {
   std::string line;
   int number = 0;
-  while (std::getline(script, line)) {
+  for (;;) {
+    const TLineRead read = ReadLine(script, line);
+    if (script.bad()) {
+      Err << "cannot read the script after line " << number << "\n";
+      return ScriptError;
+    }
+    if (read == TLineRead::End) return 0;
     ++number;
+    if (read == TLineRead::TooLong) {
+      Err << "line " << number << ": longer than " << kMaxLineLength << " characters\n";
+      return ScriptError;
+    }
     if (!RunLine(line, number)) return ScriptError;
   }
-  return 0;
+}
+
+int TScriptRunner::RunFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    Err << "cannot read " << path << ": it is a directory\n";
+    return ScriptError;
+  }
+  std::ifstream file(path);
+  if (!file) {
+    Err << "cannot open " << path << "\n";
+    return ScriptError;
+  }
+  return Run(file);
 }
 
 bool TScriptRunner::RunLine(std::string_view line, int lineNumber) {
@@ -121,12 +165,23 @@ bool TScriptRunner::RunFor(std::string_view text, int lineNumber) {
     return Fail(lineNumber, "seconds must be a decimal number from 0 to 10000000", text);
   // Rounded up, but a whole number of ticks stays that number.
   const auto ticks = static_cast<int64_t>(std::ceil(seconds * 1000.0 / 55.0 - 1e-9));
-  for (int64_t t = 0; t < ticks; ++t) Model.Run();
+  for (int64_t t = 0; t < ticks; ++t) {
+    Model.Run();
+    FollowTime();
+  }
   return true;
 }
 
+void TScriptRunner::FollowTime() {
+  // The model's 32-bit clock wraps; the runner's count of it does not.
+  const auto now = static_cast<uint32_t>(Model.SimTime);
+  Time += static_cast<uint32_t>(now - LastSimTime);
+  LastSimTime = now;
+}
+
 void TScriptRunner::Print() {
-  Out << "{\"t\": " << Model.SimTime;
+  FollowTime();
+  Out << "{\"t\": " << Time;
   for (int i = 0; i < VentMonitorCount; ++i)
     Out << ", \"" << VentMonitorNames[i] << "\": " << Model.Monitor[i]->Value;
   Out << ", \"warnings\": " << Model.Warnings->Value << ", \"cautions\": " << Model.Cautions->Value

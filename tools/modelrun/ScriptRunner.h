@@ -2,11 +2,12 @@
 // Runs the model from a script, one command a line ('#' starts a comment):
 //   set NAME VALUE   a setting, alarm limit, switch or patient setting by its enumeration name
 //   run SECONDS      that many 55 ms ticks, rounded up
-//   print            one JSON line: time, every measured value, the message sets, the events
+//   print            one JSON line: time (ms), every measured value, the message sets, the events
 //   curve CHANNEL    one JSON line with the newest 4096 samples of a ring, oldest first
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 #include "model/VentModelValueLink.h"
@@ -20,8 +21,11 @@ class TScriptRunner {
 
   TScriptRunner(TVentModel& model, std::ostream& out, std::ostream& err);
 
-  // Runs every line; 0 when all ran, ScriptError at the first bad line (named on err).
+  // Runs every line; 0 when all ran, ScriptError at the first bad line (named on err), at a
+  // line longer than 4096 characters and when the script cannot be read.
   int Run(std::istream& script);
+  // The same for a script file; a directory or a file that cannot be opened is ScriptError.
+  int RunFile(const std::string& path);
   // One line; false (with a message on err) when it is not a valid command.
   bool RunLine(std::string_view line, int lineNumber);
 
@@ -30,6 +34,7 @@ class TScriptRunner {
   bool RunFor(std::string_view seconds, int lineNumber);
   void Print();
   bool Curve(std::string_view channel, int lineNumber);
+  void FollowTime();
   bool Fail(int lineNumber, std::string_view message, std::string_view what);
 
   TVentModel& Model;
@@ -38,4 +43,7 @@ class TScriptRunner {
   TVentModelValueLink CycleLink;
   int64_t Breaths = 0;
   int64_t Efforts = 0;
+  // Simulated time in ms, from the model's clock as the runner found it, in 64 bits.
+  int64_t Time = 0;
+  uint32_t LastSimTime = 0;
 };

@@ -3,8 +3,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include "model/VentModel.h"
@@ -28,12 +28,13 @@ int Bench() {
   return 0;
 }
 
-int Script(std::istream& in) {
+// The script from a file, or from standard input when path is empty.
+int Script(const std::string& path) {
   TVentModel& model = TVentModel::Acquire();
   int status = 0;
   {
     TScriptRunner runner(model, std::cout, std::cerr);
-    status = runner.Run(in);
+    status = path.empty() ? runner.Run(std::cin) : runner.RunFile(path);
   }
   TVentModel::Release();
   return status;
@@ -47,13 +48,6 @@ int main(int argc, char** argv) {
     return TScriptRunner::ScriptError;
   }
   if (argc == 2 && std::string_view(argv[1]) == "--bench") return Bench();
-  if (argc == 2 && std::string_view(argv[1]) != "-") {
-    std::ifstream file(argv[1]);
-    if (!file) {
-      std::cerr << "cannot open " << argv[1] << "\n";
-      return TScriptRunner::ScriptError;
-    }
-    return Script(file);
-  }
-  return Script(std::cin);
+  if (argc == 2 && std::string_view(argv[1]) != "-") return Script(argv[1]);
+  return Script("");
 }
