@@ -16,13 +16,13 @@ constexpr int32_t kDefaultWidth = 200;
 constexpr int32_t kDefaultHeight = 300;
 }  // namespace
 
-TGraphValue::TGraphValue(platform::TComponent* owner) : TGraphPanel(owner) {
+TGraphValue::TGraphValue(platform::TComponent* owner) : simdevice::TSimPanel(owner) {
   TVentModel::Acquire();
   modelAcquired_ = true;
 }
 
 void TGraphValue::AfterConstruction() {
-  TGraphPanel::AfterConstruction();
+  simdevice::TSimPanel::AfterConstruction();
   xScale_ = CreateXScale();
   yScale_ = CreateYScale();
   lookupLink_ = std::make_unique<values::TValueLink>(
@@ -197,7 +197,7 @@ void TGraphValue::RedrawData() {
 // --- notices ------------------------------------------------------------------------------------
 
 void TGraphValue::ColorChanged() {
-  TGraphPanel::ColorChanged();
+  simdevice::TSimPanel::ColorChanged();
   if (!xScale_) return;  // during construction
   xScale_->Cursors().SetBackground(Color());
   yScale_->Cursors().SetBackground(Color());
@@ -206,17 +206,17 @@ void TGraphValue::ColorChanged() {
 
 void TGraphValue::FontChanged() {
   if (Width() > 0 && Height() > 0) CalcLayout();
-  TGraphPanel::FontChanged();
+  simdevice::TSimPanel::FontChanged();
 }
 
 void TGraphValue::ShowingChanged() {
-  TGraphPanel::ShowingChanged();
+  simdevice::TSimPanel::ShowingChanged();
   if (OnShowingChanged) OnShowingChanged(this);
   if (!IsShowing()) ReleaseBuffer();
 }
 
 void TGraphValue::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
-  TGraphPanel::SetBounds(left, top, width, height);
+  simdevice::TSimPanel::SetBounds(left, top, width, height);
   if (Width() > 0 && Height() > 0) {
     ReleaseBuffer();
     CalcLayout();
@@ -224,7 +224,7 @@ void TGraphValue::SetBounds(int32_t left, int32_t top, int32_t width, int32_t he
 }
 
 void TGraphValue::Loaded() {
-  TGraphPanel::Loaded();
+  simdevice::TSimPanel::Loaded();
   CalcLayout();
 }
 

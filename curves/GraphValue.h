@@ -13,7 +13,7 @@
 #include "curves/CustomScale.h"
 #include "curves/GraphColors.h"
 #include "curves/GraphInterfaces.h"
-#include "curves/GraphPanel.h"
+#include "simdevice/SimPanel.h"
 #include "values/ValueEvents.h"
 #include "values/ValueLink.h"
 
@@ -37,7 +37,7 @@ using TGraphValueOptions = uint8_t;  // bit n: option n
 inline constexpr bool HasOption(TGraphValueOptions o, TGraphValueOption v) { return (o >> v) & 1; }
 inline constexpr TGraphValueOptions OptionBit(TGraphValueOption v) { return static_cast<TGraphValueOptions>(1u << v); }
 
-class TGraphValue : public TGraphPanel, public IScaleOwner {
+class TGraphValue : public simdevice::TSimPanel, public IScaleOwner {
  public:
   explicit TGraphValue(platform::TComponent* owner);
   ~TGraphValue() override;

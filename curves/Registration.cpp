@@ -26,15 +26,11 @@ bool ColorIdent(std::string_view ident, int32_t& value) {
   return false;
 }
 
-const std::vector<std::string> kBorderNames = {"sbLeft", "sbTop", "sbRight", "sbBottom"};
 const std::vector<std::string> kOptionNames = {"gvoHideXScale", "gvoHideXLabel", "gvoHideZeroLine", "gvoKaveoMX",
                                                "gvoNoReference", "gvoNoCaption", "gvoKaveo7", "gvoNoFreeze"};
 
 void RegisterGraphs() {
-  RegisterClass<TGraphPanel, simdevice::TSimGraphicControl>("TGraphPanel")
-      .Set<TSimPanelBorder>("Border", &TGraphPanel::Border, &TGraphPanel::SetBorder, kBorderNames, 0)
-      .Integer("FontIndex", &TGraphPanel::FontIndex, &TGraphPanel::SetFontIndex, -1);
-  RegisterClass<TGraphValue, TGraphPanel>("TGraphValue")
+  RegisterClass<TGraphValue, simdevice::TSimPanel>("TGraphValue")
       .Integer("Color", &TGraphValue::Color, &TGraphValue::SetColor, platform::clWhite, &ColorIdent)
       .Integer("CurveColor", &TGraphValue::CurveColor, &TGraphValue::SetCurveColor, platform::clBlack, &ColorIdent)
       .Integer("MarginRight", &TGraphValue::MarginRight, &TGraphValue::SetMarginRight, -1)

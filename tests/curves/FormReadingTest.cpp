@@ -166,7 +166,7 @@ TEST_F(FormReading, TheCurveTakesItsPropertiesAndItsReference) {
 
 TEST_F(FormReading, TheLoopAndTheTrendGraphTakeTheirOptionsAndBorders) {
   auto& l = Find<TVentLoop>("loop_BottomLeft");
-  EXPECT_EQ(l.Border(), 1u << sbTop);
+  EXPECT_EQ(l.Border(), simdevice::TSimPanelBorder{simdevice::sbTop});
   EXPECT_TRUE(HasOption(l.Options(), gvoKaveo7));
   EXPECT_EQ(Column(l, 60, 0, 2), "#.") << "the top border";
   EXPECT_EQ(static_cast<TCustomLiveScale&>(l.XScale()).ScaleValue(), &Find<ventdata::TVentCurveScaleValue>("vCurvePaw"));
