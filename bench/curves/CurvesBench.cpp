@@ -2,6 +2,9 @@
 // on a headless screen, driven by the real model (the model's own run is measured apart), and
 // the full rendering of a trend graph over a filled 24-hour ring. Goals: all graph work under
 // 1 ms per tick on one core with no heap allocation per tick, a full trend redraw under 2 ms.
+// A tick here is the model's run (with the registry advancing every graph) and the paint pass
+// of what that invalidated; the host's present of the whole frame is left out (it is the same
+// with or without graphs).
 
 #include <benchmark/benchmark.h>
 
@@ -119,7 +122,7 @@ struct TLiveScreen : TScreen {
   }
   void Tick() {
     VentModel->Run();
-    harness->Turn();
+    harness->Desktop().PaintPending();
   }
 };
 
@@ -152,7 +155,7 @@ void BM_ModelTickAlone(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < 1000; ++i) {
       m.Run();
-      screen.harness->Turn();
+      screen.harness->Desktop().PaintPending();
     }
     ticks += 1000;
   }
