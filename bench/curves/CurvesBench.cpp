@@ -10,7 +10,6 @@
 
 #include <memory>
 
-#include "curves/GraphRegistries.h"
 #include "curves/TrendGraph.h"
 #include "curves/TrendTimeScaleValue.h"
 #include "curves/VentCurve.h"
@@ -18,18 +17,13 @@
 #include "curves/VentLoop.h"
 #include "curves/VentTrendList.h"
 #include "model/VentModel.h"
-#include "platform/audio/RecorderWaveOut.h"
 #include "platform/gfx/TestFont.h"
 #include "platform/ui/Form.h"
-#include "simdevice/AlarmBeeper.h"
-#include "simdevice/RichText.h"
-#include "simdevice/ZBufferManager.h"
+#include "tests/curves/GraphObjects.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/Harness.h"
-#include "values/ValueStack.h"
 #include "ventdata/TrendLookupValue.h"
 #include "ventdata/TrendStoreValue.h"
-#include "ventdata/VentDataObjects.h"
 #include "ventdata/VentMonitorValue.h"
 #include "ventdata/VentMonitorValueList.h"
 #include "ventdata/VentScaleRefValue.h"
@@ -41,29 +35,17 @@ using namespace curves;
 using platform::Create;
 using platform::TComponent;
 
-simdevice::TBeeperOutput Recorder() { return {std::make_unique<platform::RecorderWaveOut>(), nullptr}; }
-
 // The process-wide objects in start-up order and a screen with one form.
 struct TScreen {
   TScreen() {
-    simdevice::SetAlarmBeeperOutputFactory(&Recorder);
-    simdevice::CreateRichTextScanner();
-    values::CreateValueStack();
-    ventdata::CreateVentDataObjects();
-    simdevice::CreateZBufferManager();
-    CreateGraphRegistries();
+    testing::CreateGraphObjects();
     harness = std::make_unique<testsupport::THarness>();
     form = &harness->Boot<platform::TForm>();
     form->SetBounds(0, 0, 1024, 768);
   }
   ~TScreen() {
     harness.reset();
-    FreeGraphRegistries();
-    simdevice::FreeZBufferManager();
-    ventdata::FreeVentDataObjects();
-    values::FreeValueStack();
-    simdevice::FreeRichTextScanner();
-    simdevice::SetAlarmBeeperOutputFactory(nullptr);
+    testing::FreeGraphObjects();
   }
   TComponent& Own() { return *form; }
   ventdata::TVentCurveScaleValue& Scale(ventdata::TVentCurveScaleParam p) {

@@ -1,60 +1,38 @@
 #pragma once
-// The process-wide objects a graph test stands on, made and freed in start-up order: the
-// rich-text scanner, the edit stack, the data layer's objects (the trend recorder creates the
-// model), the off-screen buffer pool and the two graph registries. The alarm tones go to a
-// recorder. Plus a white test bitmap with the fixed-metric test font.
+// The process-wide objects a graph test stands on (GraphObjects.h), and a white test bitmap
+// with the fixed-metric test font.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "curves/GraphRegistries.h"
 #include "curves/VentCurveList.h"
 #include "curves/VentTrendList.h"
 #include "model/VentModel.h"
-#include "platform/audio/RecorderWaveOut.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/PngCodec.h"
 #include "platform/gfx/TestFont.h"
-#include "simdevice/AlarmBeeper.h"
-#include "simdevice/RichText.h"
-#include "simdevice/ZBufferManager.h"
-#include "values/ValueStack.h"
-#include "ventdata/VentDataObjects.h"
+#include "tests/curves/GraphObjects.h"
 
 namespace curves::testing {
 
 class CurvesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    simdevice::SetAlarmBeeperOutputFactory(&RecorderOutput);
-    simdevice::CreateRichTextScanner();
-    values::CreateValueStack();
-    ventdata::CreateVentDataObjects();
-    simdevice::CreateZBufferManager();
-    CreateGraphRegistries();
+    CreateGraphObjects();
     ASSERT_NE(VentCurves, nullptr);
     ASSERT_NE(VentTrends, nullptr);
   }
   void TearDown() override {
-    FreeGraphRegistries();
-    simdevice::FreeZBufferManager();
-    ventdata::FreeVentDataObjects();
-    values::FreeValueStack();
-    simdevice::FreeRichTextScanner();
-    simdevice::SetAlarmBeeperOutputFactory(nullptr);
+    FreeGraphObjects();
     EXPECT_EQ(VentModel, nullptr) << "something still holds the model";
   }
   TVentModel& Model() { return *VentModel; }
   // One 55 ms frame tick of the model per call.
   void Ticks(int n) {
     for (int i = 0; i < n; ++i) Model().Run();
-  }
-
-  static simdevice::TBeeperOutput RecorderOutput() {
-    return {std::make_unique<platform::RecorderWaveOut>(), nullptr};
   }
 };
 
