@@ -16,28 +16,21 @@ namespace curves {
 
 namespace {
 
+using platform::ColorIdentToInt;
 using platform::RegisterClass;
-
-bool ColorIdent(std::string_view ident, int32_t& value) {
-  if (auto c = platform::IdentToColor(ident)) {
-    value = *c;
-    return true;
-  }
-  return false;
-}
 
 const std::vector<std::string> kOptionNames = {"gvoHideXScale", "gvoHideXLabel", "gvoHideZeroLine", "gvoKaveoMX",
                                                "gvoNoReference", "gvoNoCaption", "gvoKaveo7", "gvoNoFreeze"};
 
 void RegisterGraphs() {
   RegisterClass<TGraphValue, simdevice::TSimPanel>("TGraphValue")
-      .Integer("Color", &TGraphValue::Color, &TGraphValue::SetColor, platform::clWhite, &ColorIdent)
-      .Integer("CurveColor", &TGraphValue::CurveColor, &TGraphValue::SetCurveColor, platform::clBlack, &ColorIdent)
+      .Integer("Color", &TGraphValue::Color, &TGraphValue::SetColor, platform::clWhite, &ColorIdentToInt)
+      .Integer("CurveColor", &TGraphValue::CurveColor, &TGraphValue::SetCurveColor, platform::clBlack, &ColorIdentToInt)
       .Integer("MarginRight", &TGraphValue::MarginRight, &TGraphValue::SetMarginRight, -1)
       .Integer("MarginTop", &TGraphValue::MarginTop, &TGraphValue::SetMarginTop, -1)
       .Integer("ReferenceColor", &TGraphValue::ReferenceColor, &TGraphValue::SetReferenceColor, platform::clRed,
-               &ColorIdent)
-      .Integer("ScaleColor", &TGraphValue::ScaleColor, &TGraphValue::SetScaleColor, platform::clBlack, &ColorIdent)
+               &ColorIdentToInt)
+      .Integer("ScaleColor", &TGraphValue::ScaleColor, &TGraphValue::SetScaleColor, platform::clBlack, &ColorIdentToInt)
       .Set<TGraphValueOptions>("Options", &TGraphValue::Options, &TGraphValue::SetOptions, kOptionNames, 0)
       .Event("OnShowingChanged", &TGraphValue::OnShowingChanged);
   RegisterClass<TGraphLiveValue, TGraphValue>("TGraphLiveValue")
