@@ -5,6 +5,7 @@
 #include "curves/VentTimeScaleValue.h"
 #include "model/VentModel.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/ScopeGuard.h"
 #include "values/Value.h"
 #include "ventdata/VentCurveScaleValueList.h"
 #include "ventdata/VentScaleValue.h"
@@ -37,7 +38,8 @@ TVentCurveList::TVentCurveList() {
     link->SetValue(value);
     return link;
   };
-  timeStampLink_ = std::make_unique<model::TVentModelValueLink>([this](model::TVentModelValueLink&, int32_t) { Tick(); });
+  timeStampLink_ =
+      std::make_unique<model::TVentModelValueLink>([this](model::TVentModelValueLink&, int32_t) { Tick(); });
   timeStampLink_->SetValue(model.Flags[model::VF_TIMESTAMP].get());
   standbyLink_ = modelLink(&TVentCurveList::StandbyChanged, model.Flags[model::VF_STANDBY].get());
   triggerLink_ = modelLink(&TVentCurveList::BreathTrigger, model.Flags[model::VF_TRIGGER_CYCLE].get());
@@ -100,13 +102,8 @@ void TVentCurveList::Tick() {
   if (autoScaleDelay_ > 0) --autoScaleDelay_;
   inTick_ = true;
   freezeDue_ = false;
-  try {
-    curves_.ForEach([&](ILiveCurve& c) { c.AdvanceTo(tickIndex_); });
-  } catch (...) {
-    inTick_ = false;
-    throw;
-  }
-  inTick_ = false;
+  platform::WithEnd([&] { curves_.ForEach([&](ILiveCurve& c) { c.AdvanceTo(tickIndex_); }); },
+                    [this] { inTick_ = false; });
   // Every curve has reached this tick's index before any of them freezes.
   if (freezeDue_ && freezeState_ == fsPending) CompleteFreeze();
   freezeDue_ = false;
