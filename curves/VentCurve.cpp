@@ -139,7 +139,8 @@ void TVentCurve::ValueChanged(TValue* value, TValueEvents events) {
   isPressure_ = Rings().Channel1 == kChannelPressure;
   for (TGraphCursor* c : settingCursors_) c->Hide();
   if (isPressure_ && model::VentModel)
-    SettingCursor(kPawLimitCursor).SetValue(platform::Saturate32(int64_t{model::VentModel->GetLimit(model::VA_Paw)} * 10));
+    SettingCursor(kPawLimitCursor)
+        .SetValue(platform::Saturate32(int64_t{model::VentModel->GetLimit(model::VA_Paw)} * 10));
 }
 
 void TVentCurve::ScaleValueChanged(TValue* value, TValueEvents events) {
