@@ -1,13 +1,17 @@
 #include "frontpanel/Registration.h"
 
+#include "frontpanel/PatientPanel.h"
 #include "frontpanel/Q7ValuesRegistration.h"
 #include "frontpanel/TouchRegistration.h"
+#include "simdevice/Registration.h"
 
 namespace frontpanel {
 
 void RegisterFrontPanelClasses() {
+  simdevice::RegisterSimDeviceClasses();
   RegisterTouchClasses();
   RegisterQ7ValuesModuleClasses();
+  RegisterPatientPanelClasses();
 }
 
 }  // namespace frontpanel

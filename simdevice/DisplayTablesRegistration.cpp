@@ -8,18 +8,6 @@
 
 namespace simdevice {
 
-namespace {
-
-bool ColorIdent(std::string_view ident, int32_t& value) {
-  if (auto c = platform::IdentToColor(ident)) {
-    value = static_cast<int32_t>(*c);
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 void RegisterDisplayTableClasses() {
   platform::RegisterGfxClasses();
   using platform::TCollection;
@@ -27,10 +15,10 @@ void RegisterDisplayTableClasses() {
   platform::RegisterClass<TSimColor, TCollectionItem>("TSimColor")
       .Integer("ColorDay", [](TSimColor& c) { return static_cast<int32_t>(c.ColorDay()); },
                [](TSimColor& c, int32_t v) { c.SetColorDay(static_cast<platform::TColor>(v)); }, 0,
-               &ColorIdent)
+               &platform::ColorIdentToInt)
       .Integer("ColorNight", [](TSimColor& c) { return static_cast<int32_t>(c.ColorNight()); },
                [](TSimColor& c, int32_t v) { c.SetColorNight(static_cast<platform::TColor>(v)); }, 0,
-               &ColorIdent);
+               &platform::ColorIdentToInt);
   platform::RegisterClass<TSimFont, TCollectionItem>("TSimFont")
       .Object("Font", [](TSimFont& f) -> platform::TFont& { return f.Font(); })
       .Integer("ColorIndex", &TSimFont::ColorIndex, &TSimFont::SetColorIndex);

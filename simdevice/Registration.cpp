@@ -2,7 +2,9 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/ui/Registration.h"
+#include "simdevice/ButtonRegistration.h"
 #include "simdevice/DisplayTablesRegistration.h"
+#include "simdevice/FrontRegistration.h"
 #include "simdevice/Shapes.h"
 #include "simdevice/SimControlsRegistration.h"
 #include "simdevice/SimImageButton.h"
@@ -89,6 +91,8 @@ void RegisterSimDeviceClasses() {
   RegisterManagers();
   RegisterControls();
   RegisterSimControlClasses();
+  RegisterButtonClasses();
+  RegisterFrontClasses();
 }
 
 }  // namespace simdevice

@@ -42,6 +42,13 @@ void DrawRichTextEx(platform::TCanvas& canvas, std::string_view text, const plat
   gRichTextScanner->Draw(canvas, text, rect, flags, getFontName, getColor, getBitmap);
 }
 
+platform::TRect MeasureRichTextEx(platform::TCanvas& canvas, std::string_view text, const platform::TRect& rect,
+                                  uint32_t flags, const TRichTextGetFontName& getFontName,
+                                  const TRichTextGetColor& getColor, const TRichTextGetBitmap& getBitmap) {
+  if (!gRichTextScanner) return platform::TRect{rect.Left, rect.Top, rect.Left, rect.Top};
+  return gRichTextScanner->Draw(canvas, text, rect, flags | rtfCalcRect, getFontName, getColor, getBitmap);
+}
+
 std::string RichTextToPlain(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -42,6 +42,11 @@ void DrawRichText(platform::TCanvas& canvas, std::string_view text, const platfo
 void DrawRichTextEx(platform::TCanvas& canvas, std::string_view text, const platform::TRect& rect,
                     uint32_t flags, const TRichTextGetFontName& getFontName,
                     const TRichTextGetColor& getColor, const TRichTextGetBitmap& getBitmap);
+// The rectangle the text occupies when drawn into rect with these flags (its left and top
+// stay; nothing is drawn). What a caller measures before placing text beside it.
+platform::TRect MeasureRichTextEx(platform::TCanvas& canvas, std::string_view text, const platform::TRect& rect,
+                                  uint32_t flags, const TRichTextGetFontName& getFontName,
+                                  const TRichTextGetColor& getColor, const TRichTextGetBitmap& getBitmap);
 // The text without mark-up; a line or paragraph break inside the text becomes a backslash.
 std::string RichTextToPlain(std::string_view text);
 

@@ -94,9 +94,9 @@ void TRichTextScan::PopLevel() {
 
 // --- request ---------------------------------------------------------------------------------
 
-void TRichTextScan::Draw(platform::TCanvas& canvas, std::string_view text, const TRect& rect,
-                         uint32_t flags, const TRichTextGetFontName& getFontName,
-                         const TRichTextGetColor& getColor, const TRichTextGetBitmap& getBitmap) {
+TRect TRichTextScan::Draw(platform::TCanvas& canvas, std::string_view text, const TRect& rect,
+                          uint32_t flags, const TRichTextGetFontName& getFontName,
+                          const TRichTextGetColor& getColor, const TRichTextGetBitmap& getBitmap) {
   std::u16string wide;
   const bool utf8 = text.substr(0, 5) == "\\utf8";
   if (utf8) wide = platform::Utf8ToUtf16(text.substr(5));
@@ -135,6 +135,7 @@ void TRichTextScan::Draw(platform::TCanvas& canvas, std::string_view text, const
   GetFontName = nullptr;
   GetColor = nullptr;
   GetBitmap = nullptr;
+  return r2;
 }
 
 namespace {

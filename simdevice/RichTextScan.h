@@ -44,9 +44,10 @@ class TRichTextScan {
   TRichTextScan(const TRichTextScan&) = delete;
   TRichTextScan& operator=(const TRichTextScan&) = delete;
 
-  void Draw(platform::TCanvas& canvas, std::string_view text, const platform::TRect& rect,
-            uint32_t flags, const TRichTextGetFontName& getFontName,
-            const TRichTextGetColor& getColor, const TRichTextGetBitmap& getBitmap);
+  // With 0x400 nothing is drawn; the result is the rectangle the text occupies.
+  platform::TRect Draw(platform::TCanvas& canvas, std::string_view text, const platform::TRect& rect,
+                       uint32_t flags, const TRichTextGetFontName& getFontName,
+                       const TRichTextGetColor& getColor, const TRichTextGetBitmap& getBitmap);
   // One measure-if-needed pass and one draw pass; with 0x400, r becomes the occupied rectangle.
   void Process(platform::TRect& r, uint32_t flags, const std::u16string* wideText,
                std::string_view text);

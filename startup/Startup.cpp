@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "RegisterKaveoResources.h"
+#include "curves/GraphRegistries.h"
+#include "curves/Registration.h"
 #include "frontpanel/Registration.h"
 #include "model/VentModel.h"
 #include "platform/core/ClassRegistry.h"
@@ -34,6 +36,7 @@ void RegisterClasses() {
   ventdata::RegisterVentDataClasses();
   ventdata::RegisterVentDataModuleClasses();
   simdevice::RegisterSimDeviceClasses();
+  curves::RegisterCurvesClasses();
   frontpanel::RegisterFrontPanelClasses();
 }
 
@@ -85,7 +88,8 @@ void TStartup::Make(const TStartupOptions& options) {
     Add(ventdata::CreateVentMonitorValueList, ventdata::FreeVentMonitorValueList);  // the model
     Add(ventdata::CreateOrvanaLogger, ventdata::FreeOrvanaLogger);
     Add(simdevice::CreateZBufferManager, simdevice::FreeZBufferManager);
-    // The curve and trend registries and the display font's registration come here.
+    Add(curves::CreateGraphRegistries, curves::FreeGraphRegistries);  // the curve registry holds the model
+    // The display font's registration comes here.
     Add([&options] { simdevice::SetAlarmBeeperOutputFactory(options.beeperOutput); }, [] {
       simdevice::FreeAlarmBeeper();
       simdevice::SetAlarmBeeperOutputFactory(nullptr);

@@ -6,8 +6,8 @@
 //   the first stage: the shared rich-text scanner; the edit stack with the shared empty text
 //   list; the fallback bitmap and the sine table; the logbook, the curve-scale registry and
 //   the trend recorder (whose acquire creates the simulation model); the weaning-session
-//   logger; the off-screen buffer pool; the output the alarm-tone player will play on (the
-//   first alarm value creates the player);
+//   logger; the off-screen buffer pool; the curve and trend registries; the output the
+//   alarm-tone player will play on (the first alarm value creates the player);
 //   and the window system (host, screen, desktop) for the program's windows.
 //
 // The tools, the test harness and the program all start through it, each at the level it

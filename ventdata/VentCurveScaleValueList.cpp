@@ -24,10 +24,15 @@ void TVentCurveScaleValueList::Remove(TVentScaleValue& scale) {
 }
 
 void TVentCurveScaleValueList::UpdateScales() {
-  // A scale's observers may free scales: update only those still registered.
-  const std::vector<TVentScaleValue*> scales = scales_;
+  // A scale's observers may free scales: update only those still registered. The copy keeps
+  // its storage, so re-ranging at every breath allocates nothing.
+  std::vector<TVentScaleValue*> scales;
+  scales.swap(scratch_);
+  scales.assign(scales_.begin(), scales_.end());
   for (TVentScaleValue* s : scales)
     if (std::find(scales_.begin(), scales_.end(), s) != scales_.end()) s->UpdateScale();
+  scales.clear();
+  scratch_.swap(scales);
 }
 
 }  // namespace ventdata

@@ -17,6 +17,7 @@ class TVentCurveScaleValueList {
 
  private:
   std::vector<TVentScaleValue*> scales_;  // not owned, each once
+  std::vector<TVentScaleValue*> scratch_;  // UpdateScales' copy
 };
 
 extern TVentCurveScaleValueList* VentCurveScaleValueList;

@@ -102,4 +102,12 @@ std::optional<std::string> ColorToIdent(TColor c) {
   return std::nullopt;
 }
 
+bool ColorIdentToInt(std::string_view ident, int32_t& value) {
+  if (auto c = IdentToColor(ident)) {
+    value = *c;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace platform

@@ -90,6 +90,8 @@ inline TPixel ColorToPixel(TColor c) { return RGBToPixel(ColorToRGB(c)); }
 // The form descriptions' colour identifiers ("clBlack", "clBtnFace", ...), compared
 // case-insensitively.
 std::optional<TColor> IdentToColor(std::string_view ident);
+// The same in the form the class registry takes for integer properties with identifiers.
+bool ColorIdentToInt(std::string_view ident, int32_t& value);
 std::optional<std::string> ColorToIdent(TColor c);
 
 }  // namespace platform

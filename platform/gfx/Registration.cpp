@@ -9,13 +9,6 @@
 namespace platform {
 
 namespace {
-bool ColorIdent(std::string_view ident, int32_t& value) {
-  if (auto c = IdentToColor(ident)) {
-    value = *c;
-    return true;
-  }
-  return false;
-}
 bool CharsetIdent(std::string_view ident, int32_t& value) {
   if (auto c = IdentToCharset(ident)) {
     value = *c;
@@ -30,7 +23,7 @@ void RegisterGfxClasses() {
   RegisterClass<TFont, TPersistent>("TFont")
       .Integer("Charset", &TFont::Charset, [](TFont& f, int32_t v) { f.SetCharset(static_cast<uint8_t>(v)); },
                DEFAULT_CHARSET, CharsetIdent)
-      .Integer("Color", &TFont::Color, &TFont::SetColor, clWindowText, ColorIdent)
+      .Integer("Color", &TFont::Color, &TFont::SetColor, clWindowText, ColorIdentToInt)
       .Integer("Height", &TFont::Height, &TFont::SetHeight, -11)
       .String("Name", &TFont::Name, [](TFont& f, const std::string& n) { f.SetName(n); })
       .Enum<TFontPitch>("Pitch", &TFont::Pitch, &TFont::SetPitch, {"fpDefault", "fpVariable", "fpFixed"})

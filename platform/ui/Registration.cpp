@@ -16,14 +16,6 @@
 namespace platform {
 namespace {
 
-bool ColorIdent(std::string_view ident, int32_t& value) {
-  if (auto c = IdentToColor(ident)) {
-    value = *c;
-    return true;
-  }
-  return false;
-}
-
 void RegisterControls() {
   RegisterClass<TControl, TComponent>("TControl")
       .Integer("Left", &TControl::Left, &TControl::SetLeft)
@@ -33,7 +25,7 @@ void RegisterControls() {
       .Enum<TAlign>("Align", &TControl::Align, &TControl::SetAlign,
                     {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"})
       .String("Caption", &TControl::Caption, &TControl::SetCaption)
-      .Integer("Color", &TControl::Color, &TControl::SetColor, clWindow, &ColorIdent)
+      .Integer("Color", &TControl::Color, &TControl::SetColor, clWindow, &ColorIdentToInt)
       .Integer("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault, &IdentToCursor)
       .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true)
       .Object("Font", [](TControl& c) -> TFont& { return c.Font(); })

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "curves/VentCurveList.h"
+#include "curves/VentTrendList.h"
 #include "model/VentModel.h"
 #include "platform/audio/RecorderWaveOut.h"
 #include "platform/core/ClassRegistry.h"
@@ -40,7 +42,7 @@ simdevice::TBeeperOutput Recorder() {
 
 // Every object of the first stage, by whether it exists.
 struct TFirstStage {
-  bool scanner, stack, fallback, sines, logbook, scales, recorder, weaning, pool, model;
+  bool scanner, stack, fallback, sines, logbook, scales, recorder, weaning, pool, curves, trends, model;
   static TFirstStage Now() {
     bool stack = true;
     try {
@@ -52,10 +54,16 @@ struct TFirstStage {
             simdevice::SinTabCreated(), ventdata::VentLogger != nullptr,
             ventdata::VentCurveScaleValueList != nullptr, ventdata::VentMonitorValueList != nullptr,
             ventdata::OrvanaLogger != nullptr, simdevice::ZBufferManager() != nullptr,
-            VentModel != nullptr};
+            curves::VentCurves != nullptr, curves::VentTrends != nullptr, VentModel != nullptr};
   }
-  bool All() const { return scanner && stack && fallback && sines && logbook && scales && recorder && weaning && pool && model; }
-  bool None() const { return !(scanner || stack || fallback || sines || logbook || scales || recorder || weaning || pool || model); }
+  bool All() const {
+    return scanner && stack && fallback && sines && logbook && scales && recorder && weaning && pool && curves &&
+           trends && model;
+  }
+  bool None() const {
+    return !(scanner || stack || fallback || sines || logbook || scales || recorder || weaning || pool || curves ||
+             trends || model);
+  }
 };
 
 TEST(Startup, TheFirstStageIsMadeAndFreedByTheRoutineOnly) {
@@ -66,7 +74,9 @@ TEST(Startup, TheFirstStageIsMadeAndFreedByTheRoutineOnly) {
     EXPECT_NE(platform::Classes().Find("TdmVentValues"), nullptr);
     EXPECT_NE(platform::Classes().Find("TSimColor"), nullptr);
     EXPECT_TRUE(platform::FindFormResource("TdmVentValues").has_value());
-    EXPECT_EQ(VentModel->RefCount, 2) << "the recorder and the weaning logger";
+    // The recorder and the weaning logger; the curve registry and its default curve scale; the
+    // trend registry's default monitor value, trend lookup and trend store.
+    EXPECT_EQ(VentModel->RefCount, 7);
     EXPECT_EQ(platform::CurrentDesktop(), nullptr) << "no windows in the first stage";
     {
       auto alarm = platform::CreateUnowned<ventdata::TVentAlarmValue>();

@@ -117,11 +117,12 @@ TEST_F(ModelBoundValues, NewValuesBindToTheFirstMemberAndRebindSilently) {
 
   TEventLog log;
   limit->OnChange = log.Handler();
+  const size_t pawLinks = Model().Limits[VA_Paw]->LinkCount();  // the curve registry's
   limit->SetVentLimit(VA_Paw);
   EXPECT_EQ(log.Count(), 0u) << "rebinding announces nothing";
   EXPECT_EQ(limit->GetAsInteger(), Model().GetLimit(VA_Paw));
   limit->SetVentLimit(VA_Paw);  // the same member again: still bound once
-  EXPECT_EQ(Model().Limits[VA_Paw]->LinkCount(), 1u);
+  EXPECT_EQ(Model().Limits[VA_Paw]->LinkCount(), pawLinks + 1);
   EXPECT_EQ(Model().Limits[VA_VTHi]->LinkCount(), 0u);
   Model().SetLimit(VA_Paw, Model().GetLimit(VA_Paw) + 5);
   EXPECT_EQ(log.Count(), 1u);
