@@ -493,22 +493,21 @@ bool TFontManager::AddFontFile(const std::string& path, const std::vector<std::s
 
 void TFontManager::RemoveFontFile(const std::string& path) { static_cast<FontManagerImpl*>(this)->RemoveFile(path); }
 
-bool TFontManager::AddDisplayFont(const std::string& programDir) {
+std::string TFontManager::DisplayFontFile(const std::string& programDir) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path dir = programDir.empty() ? fs::path(".") : fs::path(programDir);
-  fs::path exact = dir / kDisplayFontFile;
-  if (!fs::is_regular_file(exact, ec)) {
-    // The file may come with its name in another case.
-    exact.clear();
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-      if (Lower(it->path().filename().string()) == Lower(kDisplayFontFile)) {
-        exact = it->path();
-        break;
-      }
-    if (exact.empty()) return false;
-  }
-  return AddFontFile(exact.string(), {kDisplayFontName});
+  const fs::path exact = dir / kDisplayFontFile;
+  if (fs::is_regular_file(exact, ec)) return exact.string();
+  // The file may come with its name in another case.
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    if (Lower(it->path().filename().string()) == Lower(kDisplayFontFile)) return it->path().string();
+  return {};
+}
+
+bool TFontManager::AddDisplayFont(const std::string& programDir) {
+  const std::string file = DisplayFontFile(programDir);
+  return !file.empty() && AddFontFile(file, {kDisplayFontName});
 }
 
 std::shared_ptr<TFontFace> TFontManager::Realize(const TFont& font) {
