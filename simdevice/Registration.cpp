@@ -4,6 +4,7 @@
 #include "platform/ui/Registration.h"
 #include "simdevice/DisplayTablesRegistration.h"
 #include "simdevice/Shapes.h"
+#include "simdevice/SimControlsRegistration.h"
 #include "simdevice/SimImageButton.h"
 #include "simdevice/SimPage.h"
 #include "simdevice/SimPageManager.h"
@@ -87,6 +88,7 @@ void RegisterComponents() {
   RegisterPages();
   RegisterManagers();
   RegisterControls();
+  RegisterSimControlClasses();
 }
 
 }  // namespace simdevice

@@ -141,8 +141,11 @@ namespace {
 // Puts the canvas's font and text alignment back however the pass ends.
 class CanvasTextGuard {
  public:
-  CanvasTextGuard(platform::TCanvas& c, bool align)
-      : canvas_(c), font_(c.Font), align_(c.TextAlign()), restoreAlign_(align) {}
+  // Saved holds the font meanwhile.
+  CanvasTextGuard(platform::TCanvas& c, bool align, platform::TFont& saved)
+      : canvas_(c), font_(saved), align_(c.TextAlign()), restoreAlign_(align) {
+    font_ = c.Font;
+  }
   ~CanvasTextGuard() {
     canvas_.Font = font_;
     if (restoreAlign_) canvas_.SetTextAlign(align_);
@@ -152,7 +155,7 @@ class CanvasTextGuard {
 
  private:
   platform::TCanvas& canvas_;
-  platform::TFont font_;
+  platform::TFont& font_;
   uint32_t align_;
   bool restoreAlign_;
 };
@@ -173,7 +176,7 @@ void TRichTextScan::Process(TRect& r, uint32_t flags, const std::u16string* wide
 template <class Ch>
 void TRichTextScan::Run(Cursor<Ch> start, TRect& r) {
   const bool layoutOnly = (Flags & rtfCalcRect) != 0;
-  CanvasTextGuard guard(*Canvas, !layoutOnly);
+  CanvasTextGuard guard(*Canvas, !layoutOnly, SavedFont);
   if (!layoutOnly) Canvas->SetTextAlign(platform::TA_BASELINE | platform::TA_LEFT);
 
   if (!Measured) {

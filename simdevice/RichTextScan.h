@@ -59,6 +59,9 @@ class TRichTextScan {
   };
 
   platform::TCanvas* Canvas = nullptr;
+  // The canvas's font while a pass runs, put back at its end; kept so that saving it reuses
+  // the name's storage (a warm repaint allocates nothing).
+  platform::TFont SavedFont;
   std::unordered_map<std::string, TRTFToken, StringHash, std::equal_to<>> Words;
   const TRichTextGetColor* GetColor = nullptr;
   const TRichTextGetBitmap* GetBitmap = nullptr;

@@ -16,6 +16,11 @@ std::string TStringList::Get(int index) const {
   return FItems[static_cast<size_t>(index)].S;
 }
 
+const std::string& TStringList::Line(int index) const {
+  Check(index);
+  return FItems[static_cast<size_t>(index)].S;
+}
+
 void TStringList::Put(int index, std::string_view s) {
   Check(index);
   Changing();

@@ -19,6 +19,9 @@ class TStringList : public TStrings {
 
   int Count() const override { return static_cast<int>(FItems.size()); }
   std::string Get(int index) const override;
+  // The stored line itself, for readers that must not copy it (a paint); EListError out of
+  // range. It stays valid until the line changes.
+  const std::string& Line(int index) const;
   void Put(int index, std::string_view s) override;
   TObject* GetObject(int index) const override;
   void PutObject(int index, TObject* object) override;

@@ -24,7 +24,9 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gfx/Brush.h"
 #include "platform/gfx/CanvasState.h"
@@ -142,6 +144,12 @@ class TCanvas {
   std::shared_ptr<TFontFace> face_;
   TFont faceFont_;               // the description face_ was made for
   uint32_t faceGeneration_ = 0;  // the font manager's generation then
+  // Scratch storage kept between calls, so that drawing text and stretching pictures
+  // allocate nothing once they have run: the code points of a text, and a stretch's source
+  // columns and gathered row.
+  std::u32string codePoints_;
+  std::vector<int64_t> stretchColumns_;
+  std::vector<TPixel> stretchLine_;
 
   TRect DeviceClip() const;
   void TextOutAny(int32_t x, int32_t y, std::u32string_view text, const TRect* clip);

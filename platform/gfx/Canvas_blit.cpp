@@ -62,8 +62,9 @@ void Blit(const TCanvas& dstCanvas, Box64 dest, const TBitmap& src, int64_t sx, 
 }
 
 // Nearest-neighbour transfer of the source rectangle (device) onto dest (logical).
+// Columns and Line are the caller's scratch storage.
 void Stretch(const TCanvas& dstCanvas, const Box64& dest, const TBitmap& src, const Box64& source, TSpanOp op,
-             TPixel key) {
+             TPixel key, std::vector<int64_t>& columns, std::vector<TPixel>& line) {
   CanvasPainter p(dstCanvas);
   if (p.Idle() || dest.Empty() || source.Empty()) return;
   const int64_t dw = dest.r - dest.l, dh = dest.b - dest.t;
@@ -75,9 +76,9 @@ void Stretch(const TCanvas& dstCanvas, const Box64& dest, const TBitmap& src, co
   auto map = [](int64_t i, int64_t s, int64_t d) {
     return static_cast<int64_t>((__int128{2} * i + 1) * s / (__int128{2} * d));
   };
-  std::vector<int64_t> columns(static_cast<size_t>(x1 - x0));
+  columns.resize(static_cast<size_t>(x1 - x0));
   for (int64_t x = x0; x < x1; ++x) columns[static_cast<size_t>(x - x0)] = source.l + map(x - dest.l, sw, dw);
-  std::vector<TPixel> line(columns.size());
+  line.resize(columns.size());
   for (int64_t y = y0; y < y1; ++y) {
     const int64_t syy = source.t + map(y - dest.t, sh, dh);
     if (syy < 0 || syy >= view.height) continue;
@@ -125,7 +126,7 @@ void TCanvas::StretchDraw(const TRect& dest, const TGraphic& g) {
   if (dest.Width() == bmp->Width() && dest.Height() == bmp->Height())
     Blit(*this, d, *bmp, 0, 0, op, key);
   else
-    Stretch(*this, d, *bmp, Box64{0, 0, bmp->Width(), bmp->Height()}, op, key);
+    Stretch(*this, d, *bmp, Box64{0, 0, bmp->Width(), bmp->Height()}, op, key, stretchColumns_, stretchLine_);
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& src, const TRect& sourceRect) {
@@ -136,7 +137,7 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& src, const TRect& sourc
   if (dest.Width() == sourceRect.Width() && dest.Height() == sourceRect.Height())
     Blit(*this, d, *src.Target(), s.l, s.t, OpOf(CopyMode), 0);
   else
-    Stretch(*this, d, *src.Target(), s, OpOf(CopyMode), 0);
+    Stretch(*this, d, *src.Target(), s, OpOf(CopyMode), 0, stretchColumns_, stretchLine_);
 }
 
 bool BitBlt(TCanvas& dst, int32_t x, int32_t y, int32_t w, int32_t h, const TCanvas& src, int32_t sx, int32_t sy,

@@ -41,13 +41,15 @@ TTextMetric TCanvas::GetTextMetrics() { return Face().Metrics(); }
 
 TSize TCanvas::TextExtent(std::string_view text) {
   TFontFace& face = Face();
-  const int64_t w = RunWidth(face, DecodeWindows1252(text));
+  DecodeWindows1252(text, codePoints_);
+  const int64_t w = RunWidth(face, codePoints_);
   return TSize{static_cast<int32_t>(std::min<int64_t>(w, INT32_MAX)), face.Metrics().tmHeight};
 }
 
 TSize TCanvas::TextExtentW(std::u16string_view text) {
   TFontFace& face = Face();
-  const int64_t w = RunWidth(face, DecodeUtf16(text));
+  DecodeUtf16(text, codePoints_);
+  const int64_t w = RunWidth(face, codePoints_);
   return TSize{static_cast<int32_t>(std::min<int64_t>(w, INT32_MAX)), face.Metrics().tmHeight};
 }
 
@@ -118,25 +120,27 @@ void TCanvas::TextOutAny(int32_t x, int32_t y, std::u32string_view text, const T
 }
 
 void TCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
-  const std::u32string cps = DecodeWindows1252(text);
-  TextOutAny(x, y, cps, nullptr);
-  penPos_ = {static_cast<int32_t>(std::min<int64_t>(int64_t{x} + RunWidth(Face(), cps), INT32_MAX)), y};
+  DecodeWindows1252(text, codePoints_);
+  TextOutAny(x, y, codePoints_, nullptr);
+  penPos_ = {static_cast<int32_t>(std::min<int64_t>(int64_t{x} + RunWidth(Face(), codePoints_), INT32_MAX)), y};
 }
 
 void TCanvas::TextOutW(int32_t x, int32_t y, std::u16string_view text) {
-  const std::u32string cps = DecodeUtf16(text);
-  TextOutAny(x, y, cps, nullptr);
-  penPos_ = {static_cast<int32_t>(std::min<int64_t>(int64_t{x} + RunWidth(Face(), cps), INT32_MAX)), y};
+  DecodeUtf16(text, codePoints_);
+  TextOutAny(x, y, codePoints_, nullptr);
+  penPos_ = {static_cast<int32_t>(std::min<int64_t>(int64_t{x} + RunWidth(Face(), codePoints_), INT32_MAX)), y};
 }
 
 void TCanvas::TextRect(const TRect& r, int32_t x, int32_t y, std::string_view text) {
   FillRect(Intersect(r, ClipRect()));
-  TextOutAny(x, y, DecodeWindows1252(text), &r);
+  DecodeWindows1252(text, codePoints_);
+  TextOutAny(x, y, codePoints_, &r);
 }
 
 void TCanvas::TextRectW(const TRect& r, int32_t x, int32_t y, std::u16string_view text) {
   FillRect(Intersect(r, ClipRect()));
-  TextOutAny(x, y, DecodeUtf16(text), &r);
+  DecodeUtf16(text, codePoints_);
+  TextOutAny(x, y, codePoints_, &r);
 }
 
 }  // namespace platform

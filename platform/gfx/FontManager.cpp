@@ -9,6 +9,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cstdlib>
 #include <cmath>
@@ -292,13 +293,20 @@ class FontManagerImpl final : public TFontManager {
   }
 
   std::shared_ptr<TFontFace> Get(const TFont& font) {
-    const std::string lname = Lower(font.Name());
+    // The key is built in storage kept between calls, so that finding a face made before
+    // allocates nothing (a paint asks for a face at every font change of its mark-up).
     const TFontStyles style = font.Style();
-    const std::string key = lname + '\n' + std::to_string(font.Height()) + '\n' + std::to_string(style.Bits());
-    if (auto it = index_.find(key); it != index_.end()) {
+    key_.clear();
+    for (char c : font.Name()) key_ += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const size_t nameLength = key_.size();
+    AppendNumber(key_ += '\n', font.Height());
+    AppendNumber(key_ += '\n', style.Bits());
+    if (auto it = index_.find(key_); it != index_.end()) {
       cache_.splice(cache_.begin(), cache_, it->second);
       return it->second->face;
     }
+    const std::string key = key_;
+    const std::string lname = key.substr(0, nameLength);
     std::shared_ptr<TFontFace> face;
     if (lname == Lower(kTestFontName)) {
       face = MakeTestFontFace(font.Height(), style);
@@ -459,6 +467,13 @@ class FontManagerImpl final : public TFontManager {
   CacheList cache_;
   std::unordered_map<std::string, CacheList::iterator> index_;
   size_t bytes_ = 0;
+  std::string key_;  // Get's look-up key
+
+  static void AppendNumber(std::string& s, int32_t v) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    s.append(digits, end);
+  }
 };
 
 // A plain pointer: made by Instance, freed by Shutdown, never by a static destructor.

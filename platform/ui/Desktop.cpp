@@ -208,14 +208,14 @@ void TDesktop::PaintTree(TWinControl& w, const TRect& clip) {
   PaintControl(w, r);
   // A paint handler may add or remove children: walk a copy, skipping the ones that left.
   const int count = w.ControlCount();
-  std::vector<TControl*> children;
-  children.reserve(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) children.push_back(w.Controls(i));
+  TListPool<TControl*>::Lease children(FChildLists);
+  children->reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) children->push_back(w.Controls(i));
   const uint64_t version = w.ChildListVersion();
   auto stillChild = [&](TControl* c) { return w.StillChild(c, version); };
-  for (TControl* c : children)
+  for (TControl* c : *children)
     if (!dynamic_cast<TWinControl*>(c) && stillChild(c) && c->Visible()) PaintControl(*c, r);
-  for (TControl* c : children)
+  for (TControl* c : *children)
     if (auto* cw = dynamic_cast<TWinControl*>(c); cw && stillChild(c)) PaintTree(*cw, r);
 }
 
@@ -235,7 +235,9 @@ void TDesktop::PaintAbove(TControl& c, const TRect& clip) {
     x = p;
   }
   bool after = false;
-  for (TWinControl* t : std::vector<TWinControl*>(FTopLevels)) {
+  TListPool<TWinControl*>::Lease tops(FWindowLists);
+  tops->assign(FTopLevels.begin(), FTopLevels.end());
+  for (TWinControl* t : *tops) {
     if (t == x) {
       after = true;
       continue;
@@ -250,21 +252,28 @@ bool TDesktop::IsTopLevel(const TWinControl* w) const {
 }
 
 void TDesktop::PaintRect(const TRect& r) {
-  for (TWinControl* t : std::vector<TWinControl*>(FTopLevels))
+  TListPool<TWinControl*>::Lease tops(FWindowLists);
+  tops->assign(FTopLevels.begin(), FTopLevels.end());
+  for (TWinControl* t : *tops)
     if (IsTopLevel(t)) PaintTree(*t, r);
   PaintHint(r);
 }
 
 void TDesktop::PaintPending() {
   // Direct drawing outside a paint may have covered windows above the control: repaint them.
-  for (const DirectDraw& d : std::vector<DirectDraw>(FDirect))
-    if (d.control) InvalidateAbove(*d.control, d.rect);
+  {
+    TListPool<DirectDraw>::Lease direct(FDirectLists);
+    direct->assign(FDirect.begin(), FDirect.end());
+    for (const DirectDraw& d : *direct)
+      if (d.control) InvalidateAbove(*d.control, d.rect);
+  }
   FDirect.clear();
   if (FDirty.empty()) return;
-  std::vector<TRect> rects;
-  rects.swap(FDirty);
+  TListPool<TRect>::Lease rects(FRectLists);
+  rects->assign(FDirty.begin(), FDirty.end());
+  FDirty.clear();
   FPainting = true;
-  for (const TRect& r : rects) PaintRect(r);
+  for (const TRect& r : *rects) PaintRect(r);
   FPainting = false;
   FChanged = true;
   ++FPaintPasses;

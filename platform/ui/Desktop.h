@@ -21,6 +21,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/host/Host.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/ListPool.h"
 #include "platform/ui/LoopHooks.h"
 
 namespace platform {
@@ -152,6 +153,11 @@ class TDesktop final : public ILoopHooks {
 
   std::vector<TRect> FDirty;
   std::vector<DirectDraw> FDirect;
+  // The copies the paint pass walks, reused so that a repaint allocates nothing.
+  TListPool<TControl*> FChildLists;
+  TListPool<TWinControl*> FWindowLists;
+  TListPool<TRect> FRectLists;
+  TListPool<DirectDraw> FDirectLists;
   bool FPainting = false;
   TControl* FPaintingControl = nullptr;
   bool FChanged = false;
