@@ -1,0 +1,13 @@
+#include "frontpanel/Registration.h"
+
+#include "frontpanel/frmMessage.h"
+#include "simdevice/Registration.h"
+
+namespace frontpanel {
+
+void RegisterFrontPanelClasses() {
+  simdevice::RegisterComponents();
+  RegisterMessageWindow();
+}
+
+}  // namespace frontpanel
