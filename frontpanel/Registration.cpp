@@ -1,5 +1,6 @@
 #include "frontpanel/Registration.h"
 
+#include "frontpanel/frmKaveoMain.h"
 #include "frontpanel/frmMessage.h"
 #include "simdevice/Registration.h"
 
@@ -8,6 +9,7 @@ namespace frontpanel {
 void RegisterFrontPanelClasses() {
   simdevice::RegisterComponents();
   RegisterMessageWindow();
+  RegisterKaveoMainWindow();
 }
 
 }  // namespace frontpanel

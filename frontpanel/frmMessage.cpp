@@ -1,9 +1,7 @@
 #include "frontpanel/frmMessage.h"
 
-#include <string>
-
+#include "frontpanel/BindField.h"
 #include "platform/core/ClassRegistry.h"
-#include "platform/core/Exception.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Timer.h"
@@ -17,15 +15,6 @@ using platform::TObject;
 namespace {
 
 constexpr platform::TColor kFrameColor = platform::RGB(102, 102, 102);
-
-template <class T>
-void BindField(platform::TComponent& root, T*& field, const char* name) {
-  platform::TComponent* c = root.FindComponent(name);
-  field = dynamic_cast<T*>(c);
-  if (!field)
-    throw platform::EComponentError(std::string(root.Name()) + ": the description holds no " + name +
-                                    (c ? " of the expected class" : ""));
-}
 
 }  // namespace
 
