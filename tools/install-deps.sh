@@ -11,8 +11,8 @@ packages=(build-essential cmake ninja-build pkg-config
           fonts-liberation2 fonts-dejavu-core fonts-quicksand)
 case "$set_name" in
   build) ;;
-  test) packages+=(xvfb xauth) ;;
-  fuzz) packages+=(xvfb xauth clang libclang-rt-14-dev) ;;
+  test) packages+=(xvfb xauth libxtst-dev) ;;
+  fuzz) packages+=(xvfb xauth libxtst-dev clang libclang-rt-14-dev) ;;
   pictures) ;;
   *) echo "install-deps: unknown set '$set_name'" >&2; exit 2 ;;
 esac
