@@ -9,6 +9,7 @@
 #include "frontpanel/DisplayFont.h"
 #include "frontpanel/LanguageSelection.h"
 #include "frontpanel/Registration.h"
+#include "frontpanel/ProgramWindows.h"
 #include "frontpanel/frmKaveoMain.h"
 #include "platform/core/Component.h"
 #include "platform/core/ProgramPath.h"
@@ -75,11 +76,9 @@ int RunProgram(std::span<const std::string> arguments) {
   {
     auto app = platform::CreateUnowned<platform::TApplication>();
     windows.Attach(*app);
-    // The main window is the first top-level window: the host window is its.
-    auto& main = platform::Create<TfrmKaveoMain>(static_cast<platform::TComponent&>(*app));
-    windows.Desktop().SetMainForm(&main);
+    TProgramWindows program(*app);
     platform::InstallErrorBox(*app);
-    main.Show();
+    program.Main().Show();
     app->Run();
     // The windows go while the desktop still runs.
   }
