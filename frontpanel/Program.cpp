@@ -8,7 +8,7 @@
 #include "RegisterKaveoResources.h"
 #include "frontpanel/DisplayFont.h"
 #include "frontpanel/LanguageSelection.h"
-#include "frontpanel/Registration.h"
+#include "frontpanel/WindowRegistration.h"
 #include "frontpanel/ProgramWindows.h"
 #include "frontpanel/frmKaveoMain.h"
 #include "platform/core/Component.h"
@@ -34,7 +34,7 @@ namespace {
 class TProcessObjects {
  public:
   TProcessObjects(std::span<const std::string> arguments, const std::string& programFile) {
-    Add(RegisterFrontPanelClasses, [] {});
+    Add(RegisterWindowClasses, [] {});
     Add(RegisterKaveoResources, platform::FreeResourceStore);
     Add(simdevice::CreateRichTextScanner, simdevice::FreeRichTextScanner);
     Add(values::CreateValueStack, values::FreeValueStack);

@@ -12,7 +12,7 @@
 
 #include "RegisterKaveoResources.h"
 #include "frontpanel/DisplayFont.h"
-#include "frontpanel/Registration.h"
+#include "frontpanel/WindowRegistration.h"
 #include "platform/forms/ResourceStore.h"
 #include "simdevice/RichText.h"
 #include "tests/support/Harness.h"
@@ -22,7 +22,7 @@ namespace frontpanel {
 class MainWindowFixture {
  public:
   explicit MainWindowFixture(int32_t screenWidth = 1024, int32_t screenHeight = 768) {
-    RegisterFrontPanelClasses();
+    RegisterWindowClasses();
     RegisterKaveoResources();
     simdevice::CreateRichTextScanner();
     RegisterDisplayFont(KAVEO_PROGRAM_FOLDER);

@@ -11,7 +11,7 @@
 
 #include "RegisterKaveoResources.h"
 #include "frontpanel/DisplayFont.h"
-#include "frontpanel/Registration.h"
+#include "frontpanel/WindowRegistration.h"
 #include "platform/forms/ResourceStore.h"
 #include "platform/gfx/FontManager.h"
 #include "platform/ui/Timer.h"
@@ -31,7 +31,7 @@ constexpr const char* kHint = "This function is not accessible within this simul
 class MessageWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterFrontPanelClasses();
+    RegisterWindowClasses();
     RegisterKaveoResources();
     simdevice::CreateRichTextScanner();
     RegisterDisplayFont(KAVEO_PROGRAM_FOLDER);

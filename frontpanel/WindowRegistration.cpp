@@ -1,4 +1,4 @@
-#include "frontpanel/Registration.h"
+#include "frontpanel/WindowRegistration.h"
 
 #include "frontpanel/frmKaveoMain.h"
 #include "frontpanel/frmMessage.h"
@@ -6,7 +6,7 @@
 
 namespace frontpanel {
 
-void RegisterFrontPanelClasses() {
+void RegisterWindowClasses() {
   simdevice::RegisterComponents();
   RegisterMessageWindow();
   RegisterKaveoMainWindow();
