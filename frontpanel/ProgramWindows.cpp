@@ -7,7 +7,7 @@
 #include "platform/core/Exception.h"
 #include "platform/forms/LanguageModule.h"
 #include "platform/forms/ResourceStore.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Desktop.h"
 
 namespace frontpanel {

@@ -4,8 +4,8 @@
 
 namespace frontpanel {
 
-// Registers the windows around the device with their handlers (and the kit's classes they
-// use); calling it again does nothing.
+// Registers the windows around the device with their handlers (the kit's classes they use
+// come first, from RegisterFrontPanelClasses); calling it again does nothing.
 void RegisterWindowClasses();
 
 }  // namespace frontpanel

@@ -1,14 +1,13 @@
 #include "frontpanel/frmKaveoMain.h"
 
-#include "frontpanel/BindField.h"
 #include "frontpanel/frmMessage.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/gfx/Canvas.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/Timer.h"
+#include "platform/loop/Timer.h"
 #include "simdevice/SimImageButton.h"
 #include "values/StringsValue.h"
 #include "values/ValueSet.h"
@@ -26,16 +25,6 @@ TfrmKaveoMain::~TfrmKaveoMain() {
     app.OnActivate = nullptr;
     app.OnDeactivate = nullptr;
   }
-}
-
-void TfrmKaveoMain::Loaded() {
-  BindField(*this, Image1, "Image1");
-  BindField(*this, btn_Patient, "btn_Patient");
-  BindField(*this, Panel1, "Panel1");
-  BindField(*this, Timer1, "Timer1");
-  BindField(*this, vsHinweise, "vsHinweise");
-  BindField(*this, txt_Hinweise, "txt_Hinweise");
-  platform::TForm::Loaded();
 }
 
 void TfrmKaveoMain::FormCreate(TObject*) {

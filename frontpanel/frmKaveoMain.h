@@ -8,22 +8,14 @@
 
 #include <cstdint>
 
+#include "platform/core/NamedField.h"
 #include "platform/ui/Form.h"
-
-namespace platform {
-class TImage;
-class TPanel;
-class TTimer;
-}  // namespace platform
-
-namespace simdevice {
-class TSimImageButton;
-}  // namespace simdevice
-
-namespace values {
-class TStringsValue;
-class TValueSet;
-}  // namespace values
+#include "platform/ui/Image.h"
+#include "platform/ui/Panel.h"
+#include "platform/loop/Timer.h"
+#include "simdevice/SimImageButton.h"
+#include "values/StringsValue.h"
+#include "values/ValueSet.h"
 
 namespace frontpanel {
 
@@ -39,13 +31,13 @@ class TfrmKaveoMain : public platform::TForm {
   // Unhooks the application's activation events.
   ~TfrmKaveoMain() override;
 
-  // --- components, bound by name when the description has been read ---
-  platform::TImage* Image1 = nullptr;
-  simdevice::TSimImageButton* btn_Patient = nullptr;
-  platform::TPanel* Panel1 = nullptr;
-  platform::TTimer* Timer1 = nullptr;
-  values::TValueSet* vsHinweise = nullptr;
-  values::TStringsValue* txt_Hinweise = nullptr;
+  // --- the components of the description ---
+  KAVEO_FIELD(platform::TImage, Image1);
+  KAVEO_FIELD(simdevice::TSimImageButton, btn_Patient);
+  KAVEO_FIELD(platform::TPanel, Panel1);
+  KAVEO_FIELD(platform::TTimer, Timer1);
+  KAVEO_FIELD(values::TValueSet, vsHinweise);
+  KAVEO_FIELD(values::TStringsValue, txt_Hinweise);
 
   // Made by FormCreate, owned by this window.
   TfrmMessage* HintWindow() const { return hintWindow_; }
@@ -68,9 +60,6 @@ class TfrmKaveoMain : public platform::TForm {
   void FormCreate(platform::TObject* sender);
   void FormPaint(platform::TObject* sender);
   void btn_PatientClick(platform::TObject* sender);
-
- protected:
-  void Loaded() override;
 
  private:
   // Covers a screen larger than the layout and moves every child by the margin.

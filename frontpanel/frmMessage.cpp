@@ -1,12 +1,8 @@
 #include "frontpanel/frmMessage.h"
 
-#include "frontpanel/BindField.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Desktop.h"
-#include "platform/ui/Timer.h"
-#include "simdevice/SimImageButton.h"
-#include "simdevice/SimLabel.h"
 
 namespace frontpanel {
 
@@ -19,13 +15,6 @@ constexpr platform::TColor kFrameColor = platform::RGB(102, 102, 102);
 }  // namespace
 
 TfrmMessage::TfrmMessage(platform::TComponent* owner) : platform::TForm(owner) {}
-
-void TfrmMessage::Loaded() {
-  BindField(*this, SimImageButton1, "SimImageButton1");
-  BindField(*this, SimLabel1, "SimLabel1");
-  BindField(*this, tmHide, "tmHide");
-  platform::TForm::Loaded();
-}
 
 void TfrmMessage::SetMessageText(std::string_view text) { SimLabel1->SetText(text); }
 

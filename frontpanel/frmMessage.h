@@ -7,16 +7,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/core/NamedField.h"
 #include "platform/ui/Form.h"
-
-namespace platform {
-class TTimer;
-}  // namespace platform
-
-namespace simdevice {
-class TSimImageButton;
-class TSimLabel;
-}  // namespace simdevice
+#include "platform/loop/Timer.h"
+#include "simdevice/SimImageButton.h"
+#include "simdevice/SimLabel.h"
 
 namespace frontpanel {
 
@@ -30,10 +25,10 @@ class TfrmMessage : public platform::TForm {
 
   explicit TfrmMessage(platform::TComponent* owner);
 
-  // --- components, bound by name when the description has been read ---
-  simdevice::TSimImageButton* SimImageButton1 = nullptr;
-  simdevice::TSimLabel* SimLabel1 = nullptr;
-  platform::TTimer* tmHide = nullptr;
+  // --- the components of the description ---
+  KAVEO_FIELD(simdevice::TSimImageButton, SimImageButton1);
+  KAVEO_FIELD(simdevice::TSimLabel, SimLabel1);
+  KAVEO_FIELD(platform::TTimer, tmHide);
 
   // The label's text := Text.
   void SetMessageText(std::string_view text);
@@ -51,7 +46,6 @@ class TfrmMessage : public platform::TForm {
   void SimImageButton1Click(platform::TObject* sender);
 
  protected:
-  void Loaded() override;
   void WndProc(platform::TMessage& message) override;
   void DoShow() override;
   void DoHide() override;

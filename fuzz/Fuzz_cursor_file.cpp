@@ -10,7 +10,7 @@
 #include "platform/ui/CursorFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  platform::HostCursorImage image;
+  platform::THostCursorImage image;
   std::string error;
   if (platform::DecodeCursorFile(std::span<const uint8_t>(data, size), image, error)) {
     if (image.width <= 0 || image.height <= 0 ||

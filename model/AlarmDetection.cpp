@@ -3,6 +3,8 @@
 
 #include "model/VentModel.h"
 
+namespace model {
+
 namespace {
 
 // The longest apnoea time that is evaluated; above it the alarm is off.
@@ -143,3 +145,5 @@ void TVentModel::ResetAfterModeChange() {
   SetMonitor(MON_PPlat, kNoValue);
   SetMonitor(MON_EIP, kNoValue);
 }
+
+}  // namespace model

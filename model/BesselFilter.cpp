@@ -5,6 +5,8 @@
 
 #include "platform/core/Numbers.h"
 
+namespace model {
+
 namespace {
 // Stage coefficients shared by both filters.
 constexpr double kA0 = 0.25, kA1 = 0.5, kA2 = 0.25;
@@ -75,3 +77,5 @@ float TFloatBesselFilter::Output() {
   Sum = 0;
   return z;
 }
+
+}  // namespace model

@@ -9,6 +9,8 @@
 #include "model/VentModel.h"
 #include "platform/core/Numbers.h"
 
+namespace model {
+
 namespace {
 
 float F(double x) { return static_cast<float>(x); }
@@ -99,14 +101,14 @@ void PhaseProportional(TVentModel& m) {
   m.PTarget = std::max(baseline, m.LimitPressure(F(p)));
 }
 
-constexpr TPhaseProc kPhaseProcs[TVentModel::PhaseCount] = {
+constexpr TPhaseProc kPhaseProcs[bpCount] = {
     PhaseIdle,           PhaseVolumeInsp,   PhaseMandExp,     PhaseBaseline,
     PhasePressureSupport, PhasePressureInsp, PhaseProportional,
 };
 
 }  // namespace
 
-void TVentModel::SetPhase(uint8_t n) {
+void TVentModel::SetPhase(TBreathPhase n) {
   if (n == Phase) return;
   EndPhase();
   Phase = n;
@@ -117,7 +119,7 @@ void TVentModel::SetPhase(uint8_t n) {
 void TVentModel::SetupPhase() {
   PTargetLimit = NoPressureLimit;
   switch (Phase) {
-    case 0:
+    case bpIdle:
       BreathTimer = 0;
       PTarget = 0;
       PBase = 0;
@@ -125,36 +127,36 @@ void TVentModel::SetupPhase() {
       LastPeriod = 0;
       CycleTime = 0;
       break;
-    case 1:
+    case bpVolumeInsp:
       BreathTimer = 0;
       VStart = LungVolume;
       break;
-    case 2:
+    case bpMandatoryExp:
       FlowLimit = 16;
       break;
-    case 3:
+    case bpBaseline:
       FlowLimit = 240;
       break;
-    case 4:
+    case bpPressureSupport:
       VStart = LungVolume;
       FlowLimit = 240;
       RiseTime = std::max(64, TASB);
       ASBPeakFlow = 0;
       break;
-    case 5:
+    case bpPressureInsp:
       BreathTimer = 0;
       VStart = LungVolume;
       FlowLimit = 240;
       RiseTime = std::max(64, std::min(TASB, Ti));
       break;
-    case 6:
+    case bpProportional:
       VStart = LungVolume;
       FlowLimit = 240;
       break;
     default:
       break;
   }
-  PhaseProc = Phase < PhaseCount ? kPhaseProcs[Phase] : PhaseIdle;
+  PhaseProc = Phase < bpCount ? kPhaseProcs[Phase] : PhaseIdle;
   MaxASBTime = PatientMode != 0 ? 1500 : 4000;
   PRampStart = Paw;
   PhaseTimer = 0;
@@ -162,12 +164,12 @@ void TVentModel::SetupPhase() {
 
 void TVentModel::BeginPhase() {
   switch (Phase) {
-    case 0:
-    case 2:
+    case bpIdle:
+    case bpMandatoryExp:
       SpontBreath = false;
       break;
-    case 1:
-    case 5:
+    case bpVolumeInsp:
+    case bpPressureInsp:
       SpontBreath = false;
       InspActive = true;
       StepsSinceMand = 0;
@@ -175,8 +177,8 @@ void TVentModel::BeginPhase() {
       PublishPressures(true);
       BaselineTimer = 0;
       break;
-    case 4:
-    case 6:
+    case bpPressureSupport:
+    case bpProportional:
       SpontBreath = true;
       break;
     default:
@@ -185,18 +187,20 @@ void TVentModel::BeginPhase() {
 }
 
 void TVentModel::EndPhase() {
-  if (Phase == 1 || Phase == 5) {
+  if (Phase == bpVolumeInsp || Phase == bpPressureInsp) {
     InspActive = false;
     EndInspirationAlarms();
     const int32_t plateau = platform::Round(PawFilt / 10.0);
     SetMonitor(MON_PPlat, plateau);
     SetMonitor(MON_EIP, plateau);
-    if (Phase == 5 && !SpontBreath && VolInsp > 0)
+    if (Phase == bpPressureInsp && !SpontBreath && VolInsp > 0)
       ElastanceEst = F((static_cast<double>(PUpper) - PBase) / VolInsp);
     SpontBreath = false;
   }
-  if (Phase == 4 || Phase == 6) EndSupportAlarms();
-  if (Phase == 1 || Phase == 4 || Phase == 5 || Phase == 6) EndTidalVolumeAlarms();
+  if (Phase == bpPressureSupport || Phase == bpProportional) EndSupportAlarms();
+  if (Phase == bpVolumeInsp || Phase == bpPressureSupport || Phase == bpPressureInsp ||
+      Phase == bpProportional)
+    EndTidalVolumeAlarms();
 }
 
 float TVentModel::LimitPressure(float p) const {
@@ -274,15 +278,15 @@ void TVentModel::StepPhaseFlags() {
   if (PTargetLimit > 0 && Paw >= PTargetLimit) PressureLimited = true;
   const bool vtHigh = VTHiLimit <= 40000 && VTHiLimit < VolInsp;
   switch (Phase) {
-    case 3:
+    case bpBaseline:
       if (!SpontBreath) SpontBreath = Flow >= TriggerFlow;
       break;
-    case 4:
-    case 6:
+    case bpPressureSupport:
+    case bpProportional:
       VTHigh = vtHigh;
       ASBTooLong = PhaseTimer > MaxASBTime;
       break;
-    case 5:
+    case bpPressureInsp:
       if (VolInsp > 0 && !SpontBreath) {
         VTHigh = vtHigh;
         if (Flow <= 0) {
@@ -298,3 +302,5 @@ void TVentModel::StepPhaseFlags() {
       break;
   }
 }
+
+}  // namespace model

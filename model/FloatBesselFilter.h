@@ -1,4 +1,7 @@
 #pragma once
+
+namespace model {
+
 // Low-pass filter of the expired volume per second: the same three stages as the integer
 // filter, with the first stage kept in single precision and the later two rounded to whole
 // numbers.
@@ -16,3 +19,5 @@ class TFloatBesselFilter {
   float T1 = 0, T2 = 0;
   float Z0 = 0, Z1 = 0, Z2 = 0;
 };
+
+}  // namespace model

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace model {
+
 class TIntBesselFilter {
  public:
   // The largest sum gathered between two outputs.
@@ -20,3 +22,5 @@ class TIntBesselFilter {
   int32_t T1 = 0, T2 = 0;
   int32_t Z0 = 0, Z1 = 0, Z2 = 0;
 };
+
+}  // namespace model

@@ -7,6 +7,8 @@
 #include "model/VentModel.h"
 #include "platform/core/Numbers.h"
 
+namespace model {
+
 namespace {
 
 float F(double x) { return static_cast<float>(x); }
@@ -46,10 +48,10 @@ bool VolumeHold(TVentModel& m, int8_t dir, int32_t& elapsed) {
 bool SupportHold(TVentModel& m, int8_t dir, int32_t& elapsed) {
   const bool result = m.PASB > 0;
   if (!result) dir = 0;
-  if (dir < 0 && m.Phase == 4) {
-    m.SetPhase(3);
+  if (dir < 0 && m.Phase == bpPressureSupport) {
+    m.SetPhase(bpBaseline);
   } else if (dir > 0) {
-    if (m.Phase == 4)
+    if (m.Phase == bpPressureSupport)
       elapsed = m.PhaseTimer;
     else
       m.Events = 2;
@@ -76,10 +78,10 @@ bool CMVCheck(TVentModel& m) {
     }
   }
   if (m.TimeCycleDue()) return true;
-  if (m.Phase == 2 && m.FlowTriggerOn && m.PatientTrigger()) return true;
-  if ((m.Phase == 1 || m.Phase == 5) && m.VolumeInspEnd()) {
+  if (m.Phase == bpMandatoryExp && m.FlowTriggerOn && m.PatientTrigger()) return true;
+  if ((m.Phase == bpVolumeInsp || m.Phase == bpPressureInsp) && m.VolumeInspEnd()) {
     m.SighUpdate();
-    m.SetPhase(2);
+    m.SetPhase(bpMandatoryExp);
   }
   return false;
 }
@@ -87,15 +89,15 @@ bool CMVCheck(TVentModel& m) {
 // The phase handling that SIMV and MMV share.
 void SIMVPhases(TVentModel& m) {
   switch (m.Phase) {
-    case 1:
-    case 5:
-      if (m.VolumeInspEnd()) m.SetPhase(3);
+    case bpVolumeInsp:
+    case bpPressureInsp:
+      if (m.VolumeInspEnd()) m.SetPhase(bpBaseline);
       break;
-    case 3:
-      if (m.ASBTrigger()) m.SetPhase(4);
+    case bpBaseline:
+      if (m.ASBTrigger()) m.SetPhase(bpPressureSupport);
       break;
-    case 4:
-      if (m.ASBEndTest()) m.SetPhase(3);
+    case bpPressureSupport:
+      if (m.ASBEndTest()) m.SetPhase(bpBaseline);
       break;
     default:
       break;
@@ -104,7 +106,7 @@ void SIMVPhases(TVentModel& m) {
 
 bool SIMVCheck(TVentModel& m) {
   const bool due = m.TimeCycleDue();
-  if (!due && m.Phase == 3 && m.BreathTimer > m.TriggerWindowStart && m.PatientTrigger())
+  if (!due && m.Phase == bpBaseline && m.BreathTimer > m.TriggerWindowStart && m.PatientTrigger())
     return true;
   SIMVPhases(m);
   return due;
@@ -122,33 +124,34 @@ bool MMVCheck(TVentModel& m) {
 bool ApnoeaCheck(TVentModel& m) {
   if (m.TimeCycleDue()) return true;
   // The adapted (pressure) breaths of the volume-targeted start end as the volume breaths do.
-  if ((m.Phase == 1 || m.Phase == 5) && m.VolumeInspEnd()) m.SetPhase(2);
+  if ((m.Phase == bpVolumeInsp || m.Phase == bpPressureInsp) && m.VolumeInspEnd())
+    m.SetPhase(bpMandatoryExp);
   return false;
 }
 
 bool NeoApnoeaCheck(TVentModel& m) {
   if (m.TimeCycleDue()) return true;
-  if (m.Phase == 5 && m.PressureInspEnd()) m.SetPhase(3);
+  if (m.Phase == bpPressureInsp && m.PressureInspEnd()) m.SetPhase(bpBaseline);
   return false;
 }
 
 bool CPAPCheck(TVentModel& m) {
-  if (m.Phase == 3) {
-    if (m.ASBTrigger()) m.SetPhase(4);
-  } else if (m.Phase == 4) {
-    if (m.HoldState <= 0 && m.ASBEndTest()) m.SetPhase(3);
+  if (m.Phase == bpBaseline) {
+    if (m.ASBTrigger()) m.SetPhase(bpPressureSupport);
+  } else if (m.Phase == bpPressureSupport) {
+    if (m.HoldState <= 0 && m.ASBEndTest()) m.SetPhase(bpBaseline);
   }
   return false;
 }
 
 bool PPSCheck(TVentModel& m) {
-  if (m.Phase == 3) {
+  if (m.Phase == bpBaseline) {
     if (m.Flow > 0 && !m.TriggerUsed) {
       m.TriggerUsed = true;
-      m.SetPhase(6);
+      m.SetPhase(bpProportional);
     }
-  } else if (m.Phase == 6) {
-    if (m.ASBTooLong || m.VTHigh || m.Flow <= 0) m.SetPhase(3);
+  } else if (m.Phase == bpProportional) {
+    if (m.ASBTooLong || m.VTHigh || m.Flow <= 0) m.SetPhase(bpBaseline);
   }
   return false;
 }
@@ -158,7 +161,7 @@ bool PPSCheck(TVentModel& m) {
 bool BIPAPStartDue(TVentModel& m) {
   if (m.PInsp <= m.PEEP) return false;
   if (m.TimeCycleDue()) return true;
-  if (m.Phase == 3 && m.BreathTimer > m.TriggerWindowStart && m.Flow >= m.TriggerFlow) {
+  if (m.Phase == bpBaseline && m.BreathTimer > m.TriggerWindowStart && m.Flow >= m.TriggerFlow) {
     m.SetFlag(VF_PATIENT_TRIGGER, true);
     return true;
   }
@@ -168,14 +171,14 @@ bool BIPAPStartDue(TVentModel& m) {
 bool BIPAPCheck(TVentModel& m) {
   if (BIPAPStartDue(m)) return true;
   switch (m.Phase) {
-    case 3:
-      if (m.ASBTrigger()) m.SetPhase(4);
+    case bpBaseline:
+      if (m.ASBTrigger()) m.SetPhase(bpPressureSupport);
       break;
-    case 4:
-      if (m.ASBEndTest()) m.SetPhase(3);
+    case bpPressureSupport:
+      if (m.ASBEndTest()) m.SetPhase(bpBaseline);
       break;
-    case 5:
-      if (m.PressureInspEnd()) m.SetPhase(3);
+    case bpPressureInsp:
+      if (m.PressureInspEnd()) m.SetPhase(bpBaseline);
       break;
     default:
       break;
@@ -186,15 +189,15 @@ bool BIPAPCheck(TVentModel& m) {
 bool BIPAPAssistCheck(TVentModel& m) {
   if (BIPAPStartDue(m)) return true;
   switch (m.Phase) {
-    case 3:
-      if (m.ASBTrigger()) m.SetPhase(4);
+    case bpBaseline:
+      if (m.ASBTrigger()) m.SetPhase(bpPressureSupport);
       break;
-    case 4:
+    case bpPressureSupport:
       // Pressure support in the lower phase cycles off as in the other modes.
-      if (m.ASBEndTest()) m.SetPhase(3);
+      if (m.ASBEndTest()) m.SetPhase(bpBaseline);
       break;
-    case 5:
-      if (m.AssistInspEnd()) m.SetPhase(3);
+    case bpPressureInsp:
+      if (m.AssistInspEnd()) m.SetPhase(bpBaseline);
       break;
     default:
       break;
@@ -204,7 +207,8 @@ bool BIPAPAssistCheck(TVentModel& m) {
 
 bool APRVCheck(TVentModel& m) {
   if (m.TimeCycleDue()) return true;
-  if (m.Phase == 5 && m.HoldState <= 0 && m.BreathTimer >= m.Ti) m.SetPhase(3);
+  if (m.Phase == bpPressureInsp && m.HoldState <= 0 && m.BreathTimer >= m.Ti)
+    m.SetPhase(bpBaseline);
   return false;
 }
 
@@ -233,9 +237,9 @@ void BIPAPStartBreath(TVentModel& m) {
   if (m.PUpper > m.PBase) {
     m.CycleTime = m.NextCycleTime();
     m.TriggerWindowStart = LowerPhaseTriggerStart(m);
-    m.SetPhase(5);
+    m.SetPhase(bpPressureInsp);
   } else if (m.PASB > 0) {
-    m.SetPhase(4);
+    m.SetPhase(bpPressureSupport);
   }
 }
 
@@ -265,13 +269,13 @@ void TVCModeModel::StartBreath() {
     case 0:
       m.TargetVolume = GetTidalVolume();
       m.TargetFlow = GetInspFlow();
-      m.SetPhase(1);
+      m.SetPhase(bpVolumeInsp);
       break;
     case 2:
       // The first breath of the adaptation is a volume breath delivered in Ti less 100 ms.
       m.TargetVolume = GetTidalVolume();
       m.TargetFlow = F(m.TargetVolume * 8.0 / DeliveryTime(m.Ti));
-      m.SetPhase(1);
+      m.SetPhase(bpVolumeInsp);
       break;
     default: {
       if (m.ElastanceEst > TVentModel::NoElastance) {
@@ -289,7 +293,7 @@ void TVCModeModel::StartBreath() {
       upper = std::max(upper, static_cast<double>(m.PBase) + 50);
       upper = std::min(upper, static_cast<double>(m.PawLimit) - 50);
       m.PUpper = F(upper);
-      m.SetPhase(5);
+      m.SetPhase(bpPressureInsp);
       break;
     }
   }
@@ -309,7 +313,7 @@ void TCMVModel::Activate() {
   Model.SighCount = 0;
   TVCModeModel::Activate();
   Model.BreathCheck = CMVCheck;
-  Model.SetPhase(2);
+  Model.SetPhase(bpMandatoryExp);
 }
 
 void TApnoeaVntModel::SettingsChanged() {
@@ -320,7 +324,7 @@ void TApnoeaVntModel::SettingsChanged() {
 void TApnoeaVntModel::Activate() {
   TVCModeModel::Activate();
   Model.BreathCheck = ApnoeaCheck;
-  Model.SetPhase(2);
+  Model.SetPhase(bpMandatoryExp);
   Model.TimeSinceBreath = -1000;
 }
 
@@ -344,7 +348,7 @@ void TSIMVModel::Activate() {
   Model.LastPeriod = 0;
   TVCModeModel::Activate();
   Model.BreathCheck = SIMVCheck;
-  Model.SetPhase(3);
+  Model.SetPhase(bpBaseline);
 }
 
 void TSIMVModel::StartBreath() {
@@ -372,22 +376,22 @@ void TCPAPModel::Activate() {
   TPCModeModel::Activate();
   Model.BreathCheck = CPAPCheck;
   Model.BreathTimer = 0;
-  Model.SetPhase(3);
+  Model.SetPhase(bpBaseline);
   Model.SpontBreath = true;
 }
 
-void TCPAPModel::StartBreath() { Model.SetPhase(4); }
+void TCPAPModel::StartBreath() { Model.SetPhase(bpPressureSupport); }
 
 bool TCPAPModel::Hold(int8_t dir, int32_t& elapsed) { return SupportHold(Model, dir, elapsed); }
 
 void TPPSModel::Activate() {
   TCPAPModel::Activate();
   Model.BreathCheck = PPSCheck;
-  Model.SetPhase(6);
+  Model.SetPhase(bpProportional);
   Model.SpontBreath = true;
 }
 
-void TPPSModel::StartBreath() { Model.SetPhase(6); }
+void TPPSModel::StartBreath() { Model.SetPhase(bpProportional); }
 
 bool TPPSModel::Hold(int8_t, int32_t&) { return false; }
 
@@ -398,7 +402,7 @@ void TBIPAPModel::Activate() {
   Model.LastTi = 0;
   TPCModeModel::Activate();
   Model.BreathCheck = BIPAPCheck;
-  Model.SetPhase(3);
+  Model.SetPhase(bpBaseline);
 }
 
 void TBIPAPModel::StartBreath() { BIPAPStartBreath(Model); }
@@ -420,7 +424,7 @@ void TBIPAPAssistModel::Activate() {
   Model.LastTi = 0;
   TPCModeModel::Activate();
   Model.BreathCheck = BIPAPAssistCheck;
-  Model.SetPhase(3);
+  Model.SetPhase(bpBaseline);
 }
 
 void TBIPAPAssistModel::StartBreath() { BIPAPStartBreath(Model); }
@@ -445,11 +449,11 @@ void TNeoApnoeaVentModel::Activate() {
   Model.LastTi = 0;
   TPCModeModel::Activate();
   Model.BreathCheck = NeoApnoeaCheck;
-  Model.SetPhase(3);
+  Model.SetPhase(bpBaseline);
   Model.TimeSinceBreath = -1000;
 }
 
-void TNeoApnoeaVentModel::StartBreath() { Model.SetPhase(5); }
+void TNeoApnoeaVentModel::StartBreath() { Model.SetPhase(bpPressureInsp); }
 
 bool TNeoApnoeaVentModel::Hold(int8_t dir, int32_t& elapsed) {
   if (!(Model.PUpper > Model.PBase)) {
@@ -470,9 +474,11 @@ void TAPRVModel::SettingsChanged() {
 void TAPRVModel::Activate() {
   TPCModeModel::Activate();
   Model.BreathCheck = APRVCheck;
-  Model.SetPhase(3);
+  Model.SetPhase(bpBaseline);
 }
 
-void TAPRVModel::StartBreath() { Model.SetPhase(5); }
+void TAPRVModel::StartBreath() { Model.SetPhase(bpPressureInsp); }
 
 bool TAPRVModel::Hold(int8_t dir, int32_t& elapsed) { return VolumeHold(Model, dir, elapsed); }
+
+}  // namespace model

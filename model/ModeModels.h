@@ -11,6 +11,8 @@
 
 #include "model/VentmodeModel.h"
 
+namespace model {
+
 class TVCModeModel : public TVentmodeModel {
  public:
   using TVentmodeModel::TVentmodeModel;
@@ -113,3 +115,5 @@ class TAPRVModel : public TPCModeModel {
   void StartBreath() override;
   bool Hold(int8_t dir, int32_t& elapsed) override;
 };
+
+}  // namespace model

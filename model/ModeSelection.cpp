@@ -8,6 +8,8 @@
 #include "model/VentModel.h"
 #include "platform/core/Numbers.h"
 
+namespace model {
+
 namespace {
 // A hold lasts at most this long in all, counting the time already spent in the held phase.
 constexpr int32_t kMaxHoldTime = 15000;
@@ -108,3 +110,5 @@ int32_t TVentModel::NextCycleTime() const {
   if (BreathTimer < CycleTime) next += int64_t{CycleTime} - BreathTimer;
   return platform::Saturate32(next);
 }
+
+}  // namespace model

@@ -9,6 +9,8 @@
 #include "model/VentModel.h"
 #include "platform/core/Numbers.h"
 
+namespace model {
+
 namespace {
 
 float F(double x) { return static_cast<float>(x); }
@@ -274,3 +276,5 @@ void TVentModel::ClearDisplayCurves() {
 const TCurveRing& TVentModel::GetDisplayCurve(int channel) const {
   return DisplayCurves[static_cast<size_t>(std::clamp(channel, 0, CurveChannelCount - 1))];
 }
+
+}  // namespace model

@@ -9,6 +9,8 @@
 #include "model/VentModel.h"
 #include "platform/core/Numbers.h"
 
+namespace model {
+
 namespace {
 
 float F(double x) { return static_cast<float>(x); }
@@ -166,3 +168,5 @@ void TVentModel::PlanPatientBreath() {
   StepsSinceSpont = 0;
   SpontaneousSeen = true;
 }
+
+}  // namespace model

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace model {
+
 namespace {
 
 // By (inner diameter in 0.1 mm - 25) div 5: 2.5 mm, 3.0 mm, ... 12.0 mm.
@@ -21,3 +23,5 @@ float TubeCoefficient(int tableIndex, int32_t innerDiameter01mm) {
   const int64_t entry = (static_cast<int64_t>(innerDiameter01mm) - 25) / 5;
   return kTubeTables[table][std::clamp<int64_t>(entry, 0, 19)];
 }
+
+}  // namespace model

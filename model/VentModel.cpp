@@ -4,6 +4,8 @@
 
 #include "platform/core/Numbers.h"
 
+namespace model {
+
 TVentModel* VentModel = nullptr;
 
 namespace {
@@ -208,3 +210,5 @@ void TVentModel::SetStandby(bool on) {
   Events = 0;
   Flags[VF_TRIGGER_CURVE_HOME]->Pulse(1);
 }
+
+}  // namespace model

@@ -7,14 +7,18 @@
 // (1 unit = 0.75 L/min). Continuous state is single precision: each described operation is
 // computed in double and stored into a float.
 //
-// Outside the model only these are read directly: VentMode, Period, ApnoeaPeriod, TubeID,
-// PatPeriod, TubeTT, SimTime, SampleIndex, LiveCurves, LiveFlags, DisplayFlags and the value
-// objects. The remaining fields are public for the model's own stage functions.
+// The class is laid out by stage, each with the file that owns it: what outside code uses
+// (the values, the run, the curve rings) first, then the run loop and settings, the mode
+// models, the breath phases, the tube and lung, the patient, the monitoring and the alarm
+// detection. Outside the model only these fields are read directly: VentMode, Period,
+// ApnoeaPeriod, TubeID, PatPeriod, TubeTT, SimTime, SampleIndex, LiveCurves, LiveFlags,
+// DisplayFlags and the value objects. The rest are public for the model's own stage functions.
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
+#include "model/BreathPhase.h"
 #include "model/FloatBesselFilter.h"
 #include "model/IntBesselFilter.h"
 #include "model/VentEnums.h"
@@ -22,6 +26,8 @@
 #include "model/VentModelValueLink.h"
 #include "model/VentUnits.h"
 #include "model/VentmodeModel.h"
+
+namespace model {
 
 class TVentModel;
 
@@ -45,6 +51,8 @@ class TVentModel {
   TVentModel(const TVentModel&) = delete;
   TVentModel& operator=(const TVentModel&) = delete;
 
+  // ==== What outside code uses: the values, the run and the outputs ==========================
+
   // One 55 ms tick: 8 ms steps while the simulated time is behind the target time; a step with
   // an event ends the batch early.
   void Run();
@@ -60,22 +68,6 @@ class TVentModel {
   void SetPatient(TVentPatientSettings index, int32_t value) { Patient[index]->SetValue(value); }
   int32_t GetPatient(TVentPatientSettings index) const { return Patient[index]->Value; }
 
-  // Called by the model values after storing a new number and before their links run.
-  void ApplySetting(TVentSettings index, int32_t v);
-  void ApplyLimit(TAlarmLimits index, int32_t v);
-  void ApplyFlag(TVentFlags index, bool on);
-  void ApplyPatient(TVentPatientSettings index, int32_t v);
-  void ApplyMonitor(TVentMonitorParam index, int32_t v);
-
-  void UpdateTubeCoefficients();
-  void SetStandby(bool on);
-
-  // Lung step: flow, airway pressure and volume from the source and muscle pressures.
-  void StepLung();
-  // Moves the elastance 0.3 % of the way to its target.
-  void UpdateElastance();
-
-  // ---- values -----------------------------------------------------------------------------
   std::array<std::unique_ptr<TVentModelInputValue>, VentSettingCount> Settings;
   std::array<std::unique_ptr<TVentModelLimitValue>, AlarmLimitCount> Limits;
   std::array<std::unique_ptr<TVentModelFlagValue>, VentFlagCount> Flags;
@@ -83,23 +75,35 @@ class TVentModel {
   std::array<std::unique_ptr<TVentModelMonitorValue>, VentMonitorCount> Monitor;
   std::unique_ptr<TVentMessageFlags> Advisories, Cautions, Warnings;
 
-  // ---- mode models, in creation order -------------------------------------------------------
-  std::unique_ptr<TVentmodeModel> StandByModel, CMVModel, SIMVModel, MMVModel, BIPAPModel,
-      BIPAPAssistModel, ApnoeaVentModel, NeoApnoeaVentModel, APRVModel, CPAPModel, PPSModel;
-  TVentmodeModel* CurrentMode = nullptr;  // null only during construction
+  int32_t SimTime = 0;       // ms, simulated time, +8 per step (wraps)
+  uint8_t VentMode = 0;      // copy of VS_VENTMODE
 
-  // ---- run loop -----------------------------------------------------------------------------
+  // The curve sample rings (Monitoring.cpp writes them).
+  std::array<TCurveRing, CurveChannelCount> LiveCurves{};
+  std::array<TCurveRing, CurveChannelCount> DisplayCurves{};
+  TFlagRing LiveFlags{};
+  TFlagRing DisplayFlags{};
+  uint16_t SampleIndex = 0;   // the newest sample, 12 bits
+
+  // ==== Run loop and settings (VentModel.cpp, VentModel_settings.cpp) ========================
+
+  // Called by the model values after storing a new number and before their links run.
+  void ApplySetting(TVentSettings index, int32_t v);
+  void ApplyLimit(TAlarmLimits index, int32_t v);
+  void ApplyFlag(TVentFlags index, bool on);
+  void ApplyPatient(TVentPatientSettings index, int32_t v);
+  void ApplyMonitor(TVentMonitorParam index, int32_t v);
+  void SetStandby(bool on);
+
   int32_t RefCount = 0;
   int32_t Clock = 0;         // ms, target time, +55 per Run (wraps)
-  int32_t SimTime = 0;       // ms, simulated time, +8 per step (wraps)
   int32_t BreathTimer = 0;   // ms since the current breath started, at most 120000
   uint8_t Events = 0;        // 2 breath start (or manual breath request), 4 patient effort
-  uint8_t VentMode = 0;      // copy of VS_VENTMODE
   bool Standby = false;      // copy of VF_STANDBY
   bool ApnoeaVentActive = false;
   bool Updating = false;     // while set the mode model is not reselected
 
-  // ---- settings in model units ----------------------------------------------------------------
+  // Settings in model units (Period, ApnoeaPeriod and TubeID are read outside too).
   int32_t O2 = 0;             // %
   float InspFlow = 0;         // 0.1 mL per step
   int32_t Period = 0;         // ms
@@ -117,7 +121,7 @@ class TVentModel {
   float MMVFlow = 0;          // 0.1 mL per step that delivers VT once per Period
   float MMVBalanceMax = 0;    // 0.1 mL
 
-  // ---- alarm limits in model units ----------------------------------------------------------
+  // Alarm limits in model units.
   int32_t VTHiLimit = 0;      // 0.1 mL
   int32_t PawLimit = 0;       // 0.1 mbar
   int32_t MVHiLimit = 0, MVLoLimit = 0;  // 0.01 L/min
@@ -126,52 +130,21 @@ class TVentModel {
   int32_t FreqSpnHiLimit = 0, EtCO2HiLimit = 0, EtCO2LoLimit = 0, SpO2HiLimit = 0,
           SpO2LoLimit = 0, PulseHiLimit = 0, PulseLoLimit = 0;
 
-  // ---- patient settings in model units ------------------------------------------------------
+  // Patient settings in model units (PatPeriod is read outside too).
   int32_t PatPeriod = 0;      // ms
   int32_t PatVtTarget = 0;    // 0.1 mL
   int32_t PatStrength = 0;    // 0..3
   int32_t PatTubeID = 0;      // 0.1 mm
   int32_t PatTubeType = 0;    // 0 none, 1 endotracheal, 2 tracheostomy
 
-  // ---- switch copies ------------------------------------------------------------------------
+  // Switch copies (TubeTT is read outside too).
   bool ApnoeaVentOn = false, PressureLimitOn = false, SighOn = false, QuellixOn = false,
        FlowTriggerOn = false, TubeCompOn = false, TubeCompExpOn = false, TubeTT = false,
        NebulizerOn = false, SpO2MonOff = false, CO2MonOff = false, O2MonOff = false,
        FlowMonOff = false;
 
-  // ---- tube and lung ------------------------------------------------------------------------
-  float PatTubeK = 0;         // the patient's tube
-  float SetTubeK = 0;         // the tube set for compensation
-  float CompK = 0;            // the compensated part of SetTubeK
-  float LungVolume = 0;       // 0.1 mL above the relaxed lung, never negative
-  float Flow = 0;             // 0.1 mL per step, positive into the patient
-  float Paw = 0;              // 0.1 mbar at the patient connection
-  float Resistance = 0;       // 0.1 mbar per (0.1 mL per step)
-  float Elastance = 0;        // 0.1 mbar per 0.1 mL
-  float ElastanceTarget = 0;
-  // Inputs of the lung step: the source pressure and the flow cap of the breath phase, and the
-  // patient's muscle pressure (positive pulls air in).
-  float PTarget = 0;
-  float FlowLimit = 0;
-  float Pmus = 0;
+  // ==== Mode models, mode selection and holds (ModeModels.cpp, ModeSelection.cpp) ===========
 
-  // ---- curve sample rings -------------------------------------------------------------------
-  std::array<TCurveRing, CurveChannelCount> LiveCurves{};
-  std::array<TCurveRing, CurveChannelCount> DisplayCurves{};
-  TFlagRing LiveFlags{};
-  TFlagRing DisplayFlags{};
-  uint16_t SampleIndex = 0;   // the newest sample, 12 bits
-
-  // ---- filters ------------------------------------------------------------------------------
-  TFloatBesselFilter MVFilter, MVspnFilter;
-  TIntBesselFilter FreqFilter, FMandFilter, FSpnFilter;
-
-  // --- phases, modes, patient, monitoring, alarms ---
-  static constexpr int PhaseCount = 7;
-  static constexpr float NoPressureLimit = -1e9f;  // PTargetLimit: no cap
-  static constexpr float NoElastance = -1e9f;      // ElastanceEst: no estimate yet
-
-  // Mode selection and holds (ModeSelection.cpp).
   void CreateModeModels();
   void SelectModeModel();
   bool IsApnoeaVentActive() const;
@@ -181,40 +154,11 @@ class TVentModel {
   bool TimeCycleDue() const;
   int32_t NextCycleTime() const;
 
-  // Breath phases (BreathPhases.cpp).
-  void SetPhase(uint8_t n);
-  void SetupPhase();
-  float LimitPressure(float p) const;
-  bool PatientTrigger();
-  bool ASBTrigger();
-  bool ASBEndTest() const;
-  bool VolumeInspEnd();
-  bool PressureInspEnd();
-  bool AssistInspEnd();
-  void SighUpdate();
-
-  // Patient (Patient.cpp).
-  void StepPatient();
-  void PlanPatientBreath();
-  bool IsSpontaneousSetting() const;
-
-  // Monitoring (Monitoring.cpp).
-  void StepMonitor();
-  void PublishPressures(bool breathStart);
-  void ResetMeasurements();
-  void ResetMonitoring();
-  void CopyCurvesToDisplay();
-  void ClearLiveCurves();
-  void ClearDisplayCurves();
-  const TCurveRing& GetDisplayCurve(int channel) const;
-  void SetMonitor(TVentMonitorParam index, int32_t v) { Monitor[index]->SetValue(v); }
-
-  // Alarm detection (AlarmDetection.cpp).
-  void CheckAlarms();
-  void ResetAfterModeChange();
-
+  // In creation order.
+  std::unique_ptr<TVentmodeModel> StandByModel, CMVModel, SIMVModel, MMVModel, BIPAPModel,
+      BIPAPAssistModel, ApnoeaVentModel, NeoApnoeaVentModel, APRVModel, CPAPModel, PPSModel;
+  TVentmodeModel* CurrentMode = nullptr;  // null only during construction
   TBreathCheck BreathCheck = nullptr;
-  TPhaseProc PhaseProc = nullptr;
 
   // Mode timing and targets (ms; Single in 0.1 mbar or 0.1 mL).
   int32_t Ti = 0;                  // inspiration (upper-phase) time of the current breath
@@ -233,8 +177,24 @@ class TVentModel {
   int8_t HoldState = 0;            // -1 expiratory, 0 none, +1 inspiratory
   int32_t HoldTimer = 0;           // ms left before the hold ends
 
-  // Breath phase machine.
-  uint8_t Phase = 0;
+  // ==== Breath phases (BreathPhases.cpp) =====================================================
+
+  static constexpr float NoPressureLimit = -1e9f;  // PTargetLimit: no cap
+  static constexpr float NoElastance = -1e9f;      // ElastanceEst: no estimate yet
+
+  void SetPhase(TBreathPhase n);
+  void SetupPhase();
+  float LimitPressure(float p) const;
+  bool PatientTrigger();
+  bool ASBTrigger();
+  bool ASBEndTest() const;
+  bool VolumeInspEnd();
+  bool PressureInspEnd();
+  bool AssistInspEnd();
+  void SighUpdate();
+
+  TPhaseProc PhaseProc = nullptr;
+  TBreathPhase Phase = bpIdle;
   int32_t PhaseTimer = 0;
   int32_t RiseTime = 0;
   int32_t MaxASBTime = 4000;
@@ -246,7 +206,35 @@ class TVentModel {
   bool InspActive = false, SpontBreath = false, PawHigh = false, VTHigh = false,
        ASBTooLong = false, PressureLimited = false, VolNotReached = false, TriggerUsed = false;
 
-  // Simulated patient.
+  // ==== Tube and lung (VentModel_lung.cpp, VentModel_settings.cpp) ===========================
+
+  // Lung step: flow, airway pressure and volume from the source and muscle pressures.
+  void StepLung();
+  // Moves the elastance 0.3 % of the way to its target.
+  void UpdateElastance();
+  void UpdateTubeCoefficients();
+
+  float PatTubeK = 0;         // the patient's tube
+  float SetTubeK = 0;         // the tube set for compensation
+  float CompK = 0;            // the compensated part of SetTubeK
+  float LungVolume = 0;       // 0.1 mL above the relaxed lung, never negative
+  float Flow = 0;             // 0.1 mL per step, positive into the patient
+  float Paw = 0;              // 0.1 mbar at the patient connection
+  float Resistance = 0;       // 0.1 mbar per (0.1 mL per step)
+  float Elastance = 0;        // 0.1 mbar per 0.1 mL
+  float ElastanceTarget = 0;
+  // Inputs of the lung step: the source pressure and the flow cap of the breath phase, and the
+  // patient's muscle pressure (positive pulls air in).
+  float PTarget = 0;
+  float FlowLimit = 0;
+  float Pmus = 0;
+
+  // ==== Simulated patient (Patient.cpp) ======================================================
+
+  void StepPatient();
+  void PlanPatientBreath();
+  bool IsSpontaneousSetting() const;
+
   int32_t PatBreathTime = 600000;
   int32_t PatBreathLen = 0;
   int32_t PatInspTime = 0;
@@ -262,7 +250,20 @@ class TVentModel {
   bool ActiveExp = false;
   int32_t ActiveExpTimer = 0;
 
-  // Monitoring.
+  // ==== Monitoring (Monitoring.cpp) ==========================================================
+
+  void StepMonitor();
+  void PublishPressures(bool breathStart);
+  void ResetMeasurements();
+  void ResetMonitoring();
+  void CopyCurvesToDisplay();
+  void ClearLiveCurves();
+  void ClearDisplayCurves();
+  const TCurveRing& GetDisplayCurve(int channel) const;
+  void SetMonitor(TVentMonitorParam index, int32_t v) { Monitor[index]->SetValue(v); }
+
+  TFloatBesselFilter MVFilter, MVspnFilter;
+  TIntBesselFilter FreqFilter, FMandFilter, FSpnFilter;
   float PawFilt = 0, PTrachFilt = 0, FlowFilt = 0;
   float PeakPressure = 0, MinPressure = 0;
   // The extremes a 10 s publication closed since the last mandatory breath: that breath's own
@@ -280,7 +281,11 @@ class TVentModel {
   // A rate is shown only once a breath of its kind has restarted its counter.
   bool BreathSeen = false, MandatorySeen = false, SpontaneousSeen = false;
 
-  // Alarm detection.
+  // ==== Alarm detection (AlarmDetection.cpp) =================================================
+
+  void CheckAlarms();
+  void ResetAfterModeChange();
+
   int32_t LastMinuteVolume = 0;
   int32_t MVLowDelay = 0;
   int32_t TimeSinceBreath = 0;
@@ -288,23 +293,24 @@ class TVentModel {
   int8_t VTHighCount = 0, VolNotReachedCount = 0, ASBTooLongCount = 0;
 
  private:
+  // Run loop and settings.
+  void Step();
+  void ApplyDefaults();
+  void UpdateMMVTargets();
+  // Breath phases (StepPhaseFlags runs in the monitoring step).
   void BeginPhase();
   void EndPhase();
   bool EndUpperPhase(bool ended, bool forced);
   void StepPhaseFlags();
+  // Monitoring.
   void OncePerSecond();
+  // Alarm detection.
   void EndInspirationAlarms();
   void EndSupportAlarms();
   void EndTidalVolumeAlarms();
-
- public:
-  // --- end of phases, modes, patient, monitoring, alarms ---
-
- private:
-  void Step();
-  void ApplyDefaults();
-  void UpdateMMVTargets();
 };
 
 // The single instance, or null when there is none.
 extern TVentModel* VentModel;
+
+}  // namespace model

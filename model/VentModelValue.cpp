@@ -6,12 +6,14 @@
 #include "model/VentModel.h"
 #include "model/VentModelValueLink.h"
 
-TVentModelValue::TVentModelValue(TVentModel& model) : Model_(model) {}
+namespace model {
+
+TVentModelValue::TVentModelValue(TVentModel& model) : model_(model) {}
 
 TVentModelValue::~TVentModelValue() {
   // Last first; each link keeps its object and forgets the value.
-  for (size_t i = Links.size(); i-- > 0;) {
-    if (Links[i] != nullptr) Links[i]->Value_ = nullptr;
+  for (size_t i = links_.size(); i-- > 0;) {
+    if (links_[i] != nullptr) links_[i]->value_ = nullptr;
   }
 }
 
@@ -37,7 +39,7 @@ int TVentModelValue::BitCount() const { return std::popcount(static_cast<uint32_
 int TVentModelValue::HighestBit() const { return std::bit_width(static_cast<uint32_t>(Value)); }
 
 size_t TVentModelValue::LinkCount() const {
-  return static_cast<size_t>(std::count_if(Links.begin(), Links.end(),
+  return static_cast<size_t>(std::count_if(links_.begin(), links_.end(),
                                            [](const TVentModelValueLink* l) { return l != nullptr; }));
 }
 
@@ -46,35 +48,35 @@ void TVentModelValue::Changed(int32_t newValue) {
   // hole that is removed once the outermost walk is over, also when a callback throws.
   struct WalkGuard {
     TVentModelValue& v;
-    explicit WalkGuard(TVentModelValue& value) : v(value) { ++v.WalkDepth; }
+    explicit WalkGuard(TVentModelValue& value) : v(value) { ++v.walkDepth_; }
     ~WalkGuard() {
-      if (--v.WalkDepth == 0 && v.HasHoles) v.Compact();
+      if (--v.walkDepth_ == 0 && v.hasHoles_) v.Compact();
     }
   } guard(*this);
-  const size_t count = Links.size();
+  const size_t count = links_.size();
   for (size_t i = 0; i < count; ++i) {
-    TVentModelValueLink* link = Links[i];
+    TVentModelValueLink* link = links_[i];
     if (link != nullptr && link->OnChange) link->OnChange(*link, newValue);
   }
 }
 
-void TVentModelValue::Attach(TVentModelValueLink& link) { Links.push_back(&link); }
+void TVentModelValue::Attach(TVentModelValueLink& link) { links_.push_back(&link); }
 
 void TVentModelValue::Detach(TVentModelValueLink& link) {
-  auto it = std::find(Links.begin(), Links.end(), &link);
-  if (it == Links.end()) return;
-  if (WalkDepth > 0) {
+  auto it = std::find(links_.begin(), links_.end(), &link);
+  if (it == links_.end()) return;
+  if (walkDepth_ > 0) {
     *it = nullptr;
-    HasHoles = true;
+    hasHoles_ = true;
   } else {
-    Links.erase(it);
+    links_.erase(it);
   }
 }
 
 void TVentModelValue::Compact() {
-  std::erase(Links, nullptr);
-  HasHoles = false;
-  if (Links.empty()) Links.shrink_to_fit();
+  std::erase(links_, nullptr);
+  hasHoles_ = false;
+  if (links_.empty()) links_.shrink_to_fit();
 }
 
 void TVentModelInputValue::Changed(int32_t newValue) {
@@ -110,8 +112,10 @@ void TVentModelMonitorValue::Changed(int32_t newValue) {
 TVentModelValueLink::~TVentModelValueLink() { SetValue(nullptr); }
 
 void TVentModelValueLink::SetValue(TVentModelValue* aValue) {
-  if (aValue == Value_) return;
-  if (Value_ != nullptr) Value_->Detach(*this);
-  Value_ = aValue;
-  if (Value_ != nullptr) Value_->Attach(*this);
+  if (aValue == value_) return;
+  if (value_ != nullptr) value_->Detach(*this);
+  value_ = aValue;
+  if (value_ != nullptr) value_->Attach(*this);
 }
+
+}  // namespace model

@@ -7,6 +7,8 @@
 
 #include "model/VentEnums.h"
 
+namespace model {
+
 class TVentModel;
 class TVentModelValueLink;
 
@@ -27,7 +29,7 @@ class TVentModelValue {
   int HighestBit() const;
 
   size_t LinkCount() const;
-  TVentModel& Model() const { return Model_; }
+  TVentModel& Model() const { return model_; }
 
   // Read directly by subscribers. Written only through SetValue, except where the model takes a
   // write back without announcing it (a refused hold).
@@ -44,10 +46,10 @@ class TVentModelValue {
   void Detach(TVentModelValueLink& link);
   void Compact();
 
-  TVentModel& Model_;
-  std::vector<TVentModelValueLink*> Links;  // null entries are links detached during a walk
-  int WalkDepth = 0;
-  bool HasHoles = false;
+  TVentModel& model_;
+  std::vector<TVentModelValueLink*> links_;  // null entries are links detached during a walk
+  int walkDepth_ = 0;
+  bool hasHoles_ = false;
 };
 
 // A setting: the model converts it into its own units before the links hear of it.
@@ -103,3 +105,5 @@ class TVentMessageFlags : public TVentModelValue {
  public:
   using TVentModelValue::TVentModelValue;
 };
+
+}  // namespace model

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace model {
+
 class TVentModelValue;
 class TVentModelValueLink;
 
@@ -20,11 +22,13 @@ class TVentModelValueLink {
 
   // Detaches from the current value, then appends itself to the links of AValue (if any).
   void SetValue(TVentModelValue* aValue);
-  TVentModelValue* Value() const { return Value_; }
+  TVentModelValue* Value() const { return value_; }
 
   TVentModelValueEvent OnChange;  // may be empty
 
  private:
   friend class TVentModelValue;
-  TVentModelValue* Value_ = nullptr;
+  TVentModelValue* value_ = nullptr;
 };
+
+}  // namespace model

@@ -5,6 +5,8 @@
 
 #include "model/VentModel.h"
 
+namespace model {
+
 namespace {
 // The ventilator's own resistances, only in the flow solve: 1 mbar/(L/s) in, 0.5 out.
 constexpr double kInspResistance = 0.125;
@@ -60,3 +62,5 @@ void TVentModel::UpdateElastance() {
   Elastance = static_cast<float>(static_cast<double>(Elastance) +
                                  (static_cast<double>(ElastanceTarget) - Elastance) * 0.003);
 }
+
+}  // namespace model

@@ -6,6 +6,8 @@
 #include "model/VentModel.h"
 #include "platform/core/Numbers.h"
 
+namespace model {
+
 namespace {
 
 // v x factor without signed overflow; out-of-range products saturate.
@@ -89,6 +91,7 @@ void TVentModel::ApplySetting(TVentSettings index, int32_t v) {
       break;
     case VS_BODYWEIGHT_A:
     case VS_BODYWEIGHT_P:
+    case VS_Count:
       break;
     case VS_PatientMode:
       PatientMode = static_cast<uint8_t>(v);
@@ -124,6 +127,7 @@ void TVentModel::ApplyLimit(TAlarmLimits index, int32_t v) {
     case VA_SpO2Lo: SpO2LoLimit = v; break;
     case VA_PulseHi: PulseHiLimit = v; break;
     case VA_PulseLo: PulseLoLimit = v; break;
+    case VA_Count: break;
   }
 }
 
@@ -197,6 +201,7 @@ void TVentModel::ApplyFlag(TVentFlags index, bool on) {
     case VF_TRIGGER_CURVE_HOME:
     case VF_TRIGGER_CYCLE:
     case VF_TIMESTAMP:
+    case VF_Count:
       break;  // events for the links only
   }
 }
@@ -232,6 +237,8 @@ void TVentModel::ApplyPatient(TVentPatientSettings index, int32_t v) {
       PatTubeType = v;
       UpdateTubeCoefficients();
       break;
+    case PS_Count:
+      break;
   }
 }
 
@@ -251,3 +258,5 @@ void TVentModel::UpdateTubeCoefficients() {
     CompK = static_cast<float>(static_cast<double>(TubeComp) * SetTubeK / 100);
   }
 }
+
+}  // namespace model

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace model {
+
 int32_t IERatioCode(int32_t v, bool toRatio) {
   if (toRatio) {
     if (v == 0) return 1000;
@@ -69,3 +71,5 @@ int32_t CurveMaximum(const int16_t* buffer) {
   for (int i = 0; i < CurveRingSize; ++i) best = std::max<int32_t>(best, buffer[i]);
   return best <= 0 ? 2147483647 : best;
 }
+
+}  // namespace model

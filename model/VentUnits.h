@@ -7,6 +7,8 @@
 
 #include "platform/core/Numbers.h"
 
+namespace model {
+
 // The marker of a missing value, everywhere: shown as "---".
 inline constexpr int32_t kNoValue = -32768;
 
@@ -38,3 +40,5 @@ inline constexpr int CurveRingSize = 4096;
 // The largest sample of a curve ring, starting from 0; 2147483647 when the ring is missing or
 // holds nothing above 0.
 int32_t CurveMaximum(const int16_t* buffer);
+
+}  // namespace model

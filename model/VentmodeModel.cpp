@@ -5,13 +5,15 @@
 #include "model/StandByModel.h"
 #include "model/VentModel.h"
 
+namespace model {
+
 void TVentmodeModel::SettingsChanged() {}
 
 void TVentmodeModel::Activate() {
   // Only MMV keeps a minute-volume balance.
   if (this != Model.MMVModel.get()) Model.MMVBalance = 0;
   Model.BreathCheck = [](TVentModel& m) { return m.TimeCycleDue(); };
-  if (Model.CurrentMode == nullptr) Model.Phase = 0;
+  if (Model.CurrentMode == nullptr) Model.Phase = bpIdle;
   Model.CurrentMode = this;
   SettingsChanged();
   Model.TimeSinceBreath = 0;
@@ -27,6 +29,8 @@ bool TVentmodeModel::Hold(int8_t /*dir*/, int32_t& elapsed) {
 
 void TStandByModel::Activate() {
   TVentmodeModel::Activate();
-  Model.SetPhase(0);
+  Model.SetPhase(bpIdle);
   Model.TimeSinceBreath = -1000;
 }
+
+}  // namespace model

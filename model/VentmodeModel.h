@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace model {
+
 class TVentModel;
 
 class TVentmodeModel {
@@ -26,3 +28,5 @@ class TVentmodeModel {
 
   TVentModel& Model;
 };
+
+}  // namespace model

@@ -80,9 +80,9 @@ void RegisterControls() {
 
 }  // namespace
 
-void RegisterComponents() {
+void RegisterSimDeviceClasses() {
   platform::RegisterUiClasses();
-  values::RegisterComponents();
+  values::RegisterValuesClasses();
   RegisterDisplayTableClasses();
   RegisterShapeClasses();
   RegisterPages();

@@ -6,6 +6,6 @@
 
 namespace simdevice {
 
-void RegisterComponents();
+void RegisterSimDeviceClasses();
 
 }  // namespace simdevice

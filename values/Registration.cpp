@@ -16,7 +16,7 @@
 
 namespace values {
 
-void RegisterComponents() {
+void RegisterValuesClasses() {
   using platform::RegisterClass;
   using platform::TComponent;
 

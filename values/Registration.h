@@ -4,6 +4,6 @@
 
 namespace values {
 
-void RegisterComponents();
+void RegisterValuesClasses();
 
 }  // namespace values

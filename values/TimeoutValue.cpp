@@ -5,7 +5,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Numbers.h"
-#include "platform/ui/SystemTimer.h"
+#include "platform/loop/SystemTimer.h"
 
 namespace values {
 

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/core/DateTime.h"
+#include "platform/core/ScopeGuard.h"
 #include "platform/core/Stream.h"
 #include "platform/core/Strings.h"
 #include "values/ValueLinkComponent.h"
@@ -118,13 +120,7 @@ class TValue : public TValueLinkComponent {
 template <class Work>
 void WithUpdate(TValue& value, Work&& work) {
   value.BeginUpdate();
-  try {
-    work();
-  } catch (...) {
-    value.EndUpdate();
-    throw;
-  }
-  value.EndUpdate();
+  platform::WithEnd(std::forward<Work>(work), [&] { value.EndUpdate(); });
 }
 
 }  // namespace values

@@ -43,6 +43,7 @@ class TValueEvents {
   constexpr uint32_t Bits() const { return bits_; }
   constexpr bool Empty() const { return bits_ == 0; }
   constexpr bool Has(TValueEvent e) const { return (bits_ & Bit(e)) != 0; }
+  constexpr bool HasAny(TValueEvents o) const { return (bits_ & o.bits_) != 0; }
 
   constexpr TValueEvents operator|(TValueEvents o) const { return FromBits(bits_ | o.bits_); }
   constexpr TValueEvents operator&(TValueEvents o) const { return FromBits(bits_ & o.bits_); }

@@ -4,9 +4,11 @@
 // frees its members, and keeps design-time snapshots of their integers in recall slots.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/MemoryStream.h"
+#include "platform/core/ScopeGuard.h"
 #include "platform/core/StreamReader.h"
 #include "values/ValueLink.h"
 #include "values/ValueLinkComponent.h"
@@ -85,5 +87,12 @@ class TValueSet : public TCustomValueSet {
   std::vector<std::unique_ptr<platform::TMemoryStream>> slots_;
   std::vector<TValue*> values_;  // freed by the set, last first
 };
+
+// Runs Work inside BeginUpdateAll ... EndUpdateAll of Set; the end runs also when Work throws.
+template <class Work>
+void WithUpdateAll(TCustomValueSet& set, Work&& work) {
+  set.BeginUpdateAll();
+  platform::WithEnd(std::forward<Work>(work), [&] { set.EndUpdateAll(); });
+}
 
 }  // namespace values

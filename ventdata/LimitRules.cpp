@@ -114,8 +114,8 @@ TLimitList TiLimits(const TTiInputs& in) {
   l.UpperSoft(platform::DivRound(in.periodMs, 20), lmIEOver1to1);
   l.UpperHard(platform::DivRound(in.periodMs, 11), lmTinspTooLong);
   if (IsVolumeMode(in.displayedMode)) {
-    if (!in.quellix) l.LowerSoft(::TimeFromVolumeAndFlow(in.vt, in.inspFlow), lmAdjustFlow);
-    l.LowerHard(::TimeFromVolumeAndFlow(in.modelVT, in.inspFlowMax), lmTimeLimited);
+    if (!in.quellix) l.LowerSoft(model::TimeFromVolumeAndFlow(in.vt, in.inspFlow), lmAdjustFlow);
+    l.LowerHard(model::TimeFromVolumeAndFlow(in.modelVT, in.inspFlowMax), lmTimeLimited);
   }
   return l;
 }
@@ -124,8 +124,8 @@ TLimitList VTLimits(int32_t modelVTHi, bool quellix, int32_t ti, int32_t inspFlo
                     int32_t inspFlowMax) {
   TLimitList l;
   l.UpperHard(modelVTHi, lmVTBelowVTHi);
-  if (!quellix) l.UpperSoft(::VolumeFromTimeAndFlow(ti, inspFlow), lmAdjustFlow);
-  l.UpperHard(::VolumeFromTimeAndFlow(ti, inspFlowMax), lmTimeLimited);
+  if (!quellix) l.UpperSoft(model::VolumeFromTimeAndFlow(ti, inspFlow), lmAdjustFlow);
+  l.UpperHard(model::VolumeFromTimeAndFlow(ti, inspFlowMax), lmTimeLimited);
   return l;
 }
 
@@ -144,12 +144,12 @@ TLimitList FreqLimits(int32_t ti) {
 
 TLimitList InspFlowLimits(int32_t ti, int32_t vt) {
   TLimitList l;
-  l.LowerHard(::FlowFromVolumeAndTime(ti, vt), lmTimeLimited);
+  l.LowerHard(model::FlowFromVolumeAndTime(ti, vt), lmTimeLimited);
   return l;
 }
 
 int32_t CoupledInspFlow(int32_t ti, int32_t vt, int32_t flowMin, int32_t flowMax) {
-  const int32_t flow = ::FlowFromVolumeAndTime(ti, vt);
+  const int32_t flow = model::FlowFromVolumeAndTime(ti, vt);
   if (flowMax < flowMin) return flow;
   return std::clamp(flow, flowMin, flowMax);
 }

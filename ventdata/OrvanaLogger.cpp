@@ -8,6 +8,8 @@
 
 namespace ventdata {
 
+using model::TVentModel;
+
 TOrvanaLogger* OrvanaLogger = nullptr;
 
 namespace {

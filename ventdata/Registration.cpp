@@ -23,6 +23,15 @@
 
 namespace ventdata {
 
+using model::AlarmLimitNames;
+using model::TAlarmLimits;
+using model::TVentFlags;
+using model::TVentMonitorParam;
+using model::TVentSettings;
+using model::VentFlagNames;
+using model::VentMonitorNames;
+using model::VentSettingNames;
+
 namespace {
 
 using values::TStringListRTUTF8;
@@ -72,10 +81,10 @@ platform::TClassBuilder<T>& InputProperties(platform::TClassBuilder<T>& b) {
 
 }  // namespace
 
-void RegisterComponents() {
+void RegisterVentDataClasses() {
   using platform::RegisterClass;
   platform::RegisterCoreClasses();
-  values::RegisterComponents();
+  values::RegisterValuesClasses();
 
   // Model-bound values.
   auto intf = RegisterClass<TVentModelIntfValue, values::TCustomIntValue>("TVentModelIntfValue");

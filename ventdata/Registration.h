@@ -4,6 +4,6 @@
 
 namespace ventdata {
 
-void RegisterComponents();
+void RegisterVentDataClasses();
 
 }  // namespace ventdata

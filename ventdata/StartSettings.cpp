@@ -28,7 +28,7 @@ int32_t InterpolateByWeight(int32_t weight, int32_t lowBase, const TWeightSuppor
 
 TStartTiming StartTiming(int32_t rate, int32_t ieCode, int32_t vt) {
   int32_t ti = 0, plateau = 0, te = 0, flow = 0;
-  ::StartupTiming(rate, ieCode, 10, vt, ti, plateau, te, flow);
+  model::StartupTiming(rate, ieCode, 10, vt, ti, plateau, te, flow);
   return {ti, te, flow};
 }
 
@@ -87,7 +87,7 @@ TStartAlarmLimits StartAlarmLimits(int32_t vt, int32_t rate, int32_t vtHiPercent
       l.mvHi = l.mvLo + 1;
     } else {
       l.mvHi = ranges.mvHi.max;
-      l.mvLo = l.mvHi - 1;
+      l.mvLo = platform::SaturatedSub(l.mvHi, 1);
     }
   }
   return l;

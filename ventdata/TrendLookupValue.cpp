@@ -7,6 +7,8 @@
 
 namespace ventdata {
 
+using model::TVentModel;
+
 using values::veNames;
 using values::veList;
 using values::veRange;

@@ -4,9 +4,13 @@
 
 #include "model/VentModel.h"
 #include "model/VentModelValue.h"
-#include "simdevice/AlarmBeeper.h"
+#include "simdevice/beeper/AlarmBeeper.h"
 
 namespace ventdata {
+
+using model::TVentModel;
+using model::TVentModelValueLink;
+using model::VentModel;
 
 namespace {
 constexpr uint32_t kTextBits = 0xFFFF;  // cautions and advisories have 16 texts each

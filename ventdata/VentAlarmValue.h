@@ -48,7 +48,7 @@ class TVentAlarmValue : public values::TStringsValue {
   int32_t latchedWarning_ = -1;
   simdevice::TAlarmBeeper* beeper_ = nullptr;  // the shared player; it outlives every alarm value
   bool exclamMksStored_ = false;
-  std::unique_ptr<TVentModelValueLink> advisoriesLink_, cautionsLink_, warningsLink_;
+  std::unique_ptr<model::TVentModelValueLink> advisoriesLink_, cautionsLink_, warningsLink_;
 };
 
 }  // namespace ventdata

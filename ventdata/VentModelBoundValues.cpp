@@ -5,66 +5,59 @@
 
 namespace ventdata {
 
+using model::AlarmLimitCount;
+using model::TAlarmLimits;
+using model::TVentFlags;
+using model::TVentModel;
+using model::TVentModelValue;
+using model::TVentModelValueLink;
+using model::TVentSettings;
+using model::VentFlagCount;
+using model::VentModel;
+using model::VentSettingCount;
+
 using values::veText;
 using values::veValue;
 
-// ---- TVentModelIntfValue ----------------------------------------------------------------
+// ---- the protocol -------------------------------------------------------------------------
 
-TVentModelIntfValue::TVentModelIntfValue(platform::TComponent* owner) : values::TCustomIntValue(owner) {
+template <class Base>
+TVentModelBound<Base>::TVentModelBound(platform::TComponent* owner) : Base(owner) {
   TVentModel::Acquire();
   modelLink_ = std::make_unique<TVentModelValueLink>(
       [this](TVentModelValueLink& link, int32_t v) { ModelValueChanged(link, v); });
 }
 
-TVentModelIntfValue::~TVentModelIntfValue() {
+template <class Base>
+TVentModelBound<Base>::~TVentModelBound() {
   modelLink_.reset();  // detached before the model may go
   TVentModel::Release();
 }
 
-void TVentModelIntfValue::AfterConstruction() {
-  values::TCustomIntValue::AfterConstruction();
+template <class Base>
+void TVentModelBound<Base>::AfterConstruction() {
+  Base::AfterConstruction();
   BindModelValue();
 }
 
-int32_t TVentModelIntfValue::GetAsInteger() const {
+template <class Base>
+int32_t TVentModelBound<Base>::GetAsInteger() const {
   const TVentModelValue* v = modelLink_->Value();
   return v ? v->Value : 0;
 }
 
-void TVentModelIntfValue::SetAsInteger(int32_t v) {
+template <class Base>
+void TVentModelBound<Base>::SetAsInteger(int32_t v) {
   if (TVentModelValue* mv = modelLink_->Value()) mv->SetValue(v);
 }
 
-void TVentModelIntfValue::ModelValueChanged(TVentModelValueLink&, int32_t) { Change({veValue, veText}); }
-
-// ---- TVentInputValue ----------------------------------------------------------------------
-
-TVentInputValue::TVentInputValue(platform::TComponent* owner) : values::TCustomInputValue(owner) {
-  TVentModel::Acquire();
-  modelLink_ = std::make_unique<TVentModelValueLink>(
-      [this](TVentModelValueLink& link, int32_t v) { ModelValueChanged(link, v); });
+template <class Base>
+void TVentModelBound<Base>::ModelValueChanged(TVentModelValueLink&, int32_t) {
+  this->Change({veValue, veText});
 }
 
-TVentInputValue::~TVentInputValue() {
-  modelLink_.reset();
-  TVentModel::Release();
-}
-
-void TVentInputValue::AfterConstruction() {
-  values::TCustomInputValue::AfterConstruction();
-  BindModelValue();
-}
-
-int32_t TVentInputValue::GetAsInteger() const {
-  const TVentModelValue* v = modelLink_->Value();
-  return v ? v->Value : 0;
-}
-
-void TVentInputValue::SetAsInteger(int32_t v) {
-  if (TVentModelValue* mv = modelLink_->Value()) mv->SetValue(v);
-}
-
-void TVentInputValue::ModelValueChanged(TVentModelValueLink&, int32_t) { Change({veValue, veText}); }
+template class TVentModelBound<values::TCustomIntValue>;
+template class TVentModelBound<values::TCustomInputValue>;
 
 // ---- the three kinds ------------------------------------------------------------------------
 // A member outside the model's table binds to nothing rather than reading past it.

@@ -11,87 +11,84 @@
 #include "values/InputValue.h"
 #include "values/IntValue.h"
 
+namespace model {
 class TVentModelValue;
+}  // namespace model
 
 namespace ventdata {
 
-// The protocol on a plain integer value.
-class TVentModelIntfValue : public values::TCustomIntValue {
+// The protocol on one of the value framework's integer kinds (Base): the number lives in the
+// bound model value, which the value reaches through its link.
+template <class Base>
+class TVentModelBound : public Base {
  public:
-  explicit TVentModelIntfValue(platform::TComponent* owner);
-  ~TVentModelIntfValue() override;
+  explicit TVentModelBound(platform::TComponent* owner);
+  ~TVentModelBound() override;
 
   int32_t GetAsInteger() const override;
   void SetAsInteger(int32_t v) override;
-  bool IsTransient() const override { return false; }
 
   virtual void BindModelValue() {}
-  virtual void ModelValueChanged(TVentModelValueLink& link, int32_t newValue);
+  virtual void ModelValueChanged(model::TVentModelValueLink& link, int32_t newValue);
 
-  TVentModelValue* BoundModelValue() const { return modelLink_->Value(); }
+  model::TVentModelValue* BoundModelValue() const { return modelLink_->Value(); }
 
  protected:
   void AfterConstruction() override;
-  TVentModelValueLink& ModelLink() { return *modelLink_; }
+  model::TVentModelValueLink& ModelLink() { return *modelLink_; }
 
  private:
-  std::unique_ptr<TVentModelValueLink> modelLink_;
+  std::unique_ptr<model::TVentModelValueLink> modelLink_;
+};
+
+extern template class TVentModelBound<values::TCustomIntValue>;
+extern template class TVentModelBound<values::TCustomInputValue>;
+
+// The protocol on a plain integer value.
+class TVentModelIntfValue : public TVentModelBound<values::TCustomIntValue> {
+ public:
+  using TVentModelBound::TVentModelBound;
+  bool IsTransient() const override { return false; }
 };
 
 // The same protocol on a value with limits, steps and an edit cycle.
-class TVentInputValue : public values::TCustomInputValue {
+class TVentInputValue : public TVentModelBound<values::TCustomInputValue> {
  public:
-  explicit TVentInputValue(platform::TComponent* owner);
-  ~TVentInputValue() override;
-
-  int32_t GetAsInteger() const override;
-  void SetAsInteger(int32_t v) override;
-
-  virtual void BindModelValue() {}
-  virtual void ModelValueChanged(TVentModelValueLink& link, int32_t newValue);
-
-  TVentModelValue* BoundModelValue() const { return modelLink_->Value(); }
-
- protected:
-  void AfterConstruction() override;
-  TVentModelValueLink& ModelLink() { return *modelLink_; }
-
- private:
-  std::unique_ptr<TVentModelValueLink> modelLink_;
+  using TVentModelBound::TVentModelBound;
 };
 
 class TVentFlagValue : public TVentModelIntfValue {
  public:
   explicit TVentFlagValue(platform::TComponent* owner) : TVentModelIntfValue(owner) {}
-  TVentFlags VentFlag() const { return flag_; }
+  model::TVentFlags VentFlag() const { return flag_; }
   // Rebinds without an event, also to the member it already names.
-  void SetVentFlag(TVentFlags f);
+  void SetVentFlag(model::TVentFlags f);
   void BindModelValue() override;
 
  private:
-  TVentFlags flag_ = static_cast<TVentFlags>(0);
+  model::TVentFlags flag_ = static_cast<model::TVentFlags>(0);
 };
 
 class TVentSettingValue : public TVentInputValue {
  public:
   explicit TVentSettingValue(platform::TComponent* owner) : TVentInputValue(owner) {}
-  TVentSettings VentSetting() const { return setting_; }
-  void SetVentSetting(TVentSettings s);
+  model::TVentSettings VentSetting() const { return setting_; }
+  void SetVentSetting(model::TVentSettings s);
   void BindModelValue() override;
 
  private:
-  TVentSettings setting_ = static_cast<TVentSettings>(0);
+  model::TVentSettings setting_ = static_cast<model::TVentSettings>(0);
 };
 
 class TVentLimitValue : public TVentInputValue {
  public:
   explicit TVentLimitValue(platform::TComponent* owner) : TVentInputValue(owner) {}
-  TAlarmLimits VentLimit() const { return limit_; }
-  void SetVentLimit(TAlarmLimits l);
+  model::TAlarmLimits VentLimit() const { return limit_; }
+  void SetVentLimit(model::TAlarmLimits l);
   void BindModelValue() override;
 
  private:
-  TAlarmLimits limit_ = static_cast<TAlarmLimits>(0);
+  model::TAlarmLimits limit_ = static_cast<model::TAlarmLimits>(0);
 };
 
 }  // namespace ventdata

@@ -6,6 +6,13 @@
 
 namespace ventdata {
 
+using model::TVentModel;
+using model::TVentModelValue;
+using model::TVentModelValueLink;
+using model::TVentMonitorParam;
+using model::VentModel;
+using model::VentMonitorCount;
+
 TCustomVentMonitorValue::TCustomVentMonitorValue(platform::TComponent* owner)
     : values::TCustomIntValue(owner) {
   if (VentMonitorValueList) VentMonitorValueList->AddMonitor(*this);

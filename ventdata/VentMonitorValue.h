@@ -10,7 +10,9 @@
 #include "values/IntValue.h"
 #include "ventdata/TrendRing.h"
 
+namespace model {
 class TVentModelValue;
+}  // namespace model
 
 namespace ventdata {
 
@@ -45,13 +47,13 @@ class TVentMonitorValue : public TCustomVentMonitorValue {
   int32_t GetAsInteger() const override;
   void SetAsInteger(int32_t v) override;
 
-  TVentMonitorParam VentMonitor() const { return monitor_; }
+  model::TVentMonitorParam VentMonitor() const { return monitor_; }
   // Rebinds without an event.
-  void SetVentMonitor(TVentMonitorParam m);
+  void SetVentMonitor(model::TVentMonitorParam m);
 
  private:
-  std::unique_ptr<TVentModelValueLink> modelLink_;
-  TVentMonitorParam monitor_ = static_cast<TVentMonitorParam>(0);
+  std::unique_ptr<model::TVentModelValueLink> modelLink_;
+  model::TVentMonitorParam monitor_ = static_cast<model::TVentMonitorParam>(0);
 };
 
 }  // namespace ventdata

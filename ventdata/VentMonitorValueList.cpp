@@ -10,6 +10,9 @@
 
 namespace ventdata {
 
+using model::TVentModel;
+using model::TVentModelValueLink;
+
 using values::TValueEvents;
 using values::veData;
 using values::veText;
@@ -52,9 +55,9 @@ TVentMonitorValueList::TVentMonitorValueList(platform::TComponent* owner) : valu
       [this](TVentModelValueLink&, int32_t v) { StandbyChanged(v); });
   triggerCycleLink_ = std::make_unique<TVentModelValueLink>(
       [this](TVentModelValueLink&, int32_t v) { TriggerCycleChanged(v); });
-  timeStampLink_->SetValue(model.Flags[VF_TIMESTAMP].get());
-  standbyLink_->SetValue(model.Flags[VF_STANDBY].get());
-  triggerCycleLink_->SetValue(model.Flags[VF_TRIGGER_CYCLE].get());
+  timeStampLink_->SetValue(model.Flags[model::VF_TIMESTAMP].get());
+  standbyLink_->SetValue(model.Flags[model::VF_STANDBY].get());
+  triggerCycleLink_->SetValue(model.Flags[model::VF_TRIGGER_CYCLE].get());
 
   timeCursor_ = platform::CreateUnowned<TVentCursorValue>();
   timeCursor_->SetRange(-4074, 0);

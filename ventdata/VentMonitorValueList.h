@@ -65,7 +65,7 @@ class TVentMonitorValueList : public values::TIntValue {
   uint16_t cursorIndex_ = 0;
   uint16_t breathIndex_ = 0;
   int32_t breathCountdown_ = 0;
-  std::unique_ptr<TVentModelValueLink> timeStampLink_, standbyLink_, triggerCycleLink_;
+  std::unique_ptr<model::TVentModelValueLink> timeStampLink_, standbyLink_, triggerCycleLink_;
   platform::TOwned<TVentCursorValue> timeCursor_;
   platform::TOwned<TVentCursorValue> breathCursor_;
 };

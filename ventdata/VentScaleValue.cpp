@@ -9,6 +9,9 @@
 
 namespace ventdata {
 
+using model::TVentModel;
+using model::VentModel;
+
 using values::veList;
 using values::veRange;
 
@@ -97,7 +100,7 @@ void TVentCurveScaleValue::BindCurve() {
 void TVentCurveScaleValue::AutoScale() {
   int32_t m;
   if (parameter_ == vcsPressure) {
-    m = platform::Saturate32(10 * static_cast<int64_t>(VentModel->GetLimit(VA_Paw)));
+    m = platform::Saturate32(10 * static_cast<int64_t>(VentModel->GetLimit(model::VA_Paw)));
   } else {
     m = curveBuffer_ ? TrendBufferMax(curveBuffer_->data(), static_cast<int>(curveBuffer_->size())) : kNoTrendMax;
   }

@@ -63,14 +63,14 @@ class TVentCurveScaleValue : public TVentScaleValue {
   void SetParameter(TVentCurveScaleParam p);
   void BindCurve();
   // The model's live ring of the channel (not owned), none before the first bind.
-  const TCurveRing* CurveBuffer() const { return curveBuffer_; }
+  const model::TCurveRing* CurveBuffer() const { return curveBuffer_; }
 
  protected:
   void AfterConstruction() override;
 
  private:
   TVentCurveScaleParam parameter_ = vcsPressure;
-  const TCurveRing* curveBuffer_ = nullptr;
+  const model::TCurveRing* curveBuffer_ = nullptr;
 };
 
 }  // namespace ventdata

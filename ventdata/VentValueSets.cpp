@@ -8,6 +8,13 @@
 
 namespace ventdata {
 
+using model::AlarmLimitNames;
+using model::TAlarmLimits;
+using model::TVentMonitorParam;
+using model::TVentSettings;
+using model::VentMonitorNames;
+using model::VentSettingNames;
+
 namespace {
 // Each value is created, named, entered in the set, and then given its member.
 template <class V, class E, size_t N, class Bind>

@@ -7,6 +7,8 @@
 #include "model/VentModel.h"
 #include "tools/modelrun/BenchScenario.h"
 
+using namespace model;
+
 namespace {
 
 void BM_CMVOneHour(benchmark::State& state) {

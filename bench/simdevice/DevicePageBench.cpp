@@ -20,7 +20,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/PngCodec.h"
 #include "platform/host/HeadlessHost.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/WindowSystem.h"
@@ -180,7 +180,7 @@ std::string PageForm() {
 struct DevicePage {
   TVirtualClock clock{0};
   TClockScope scope{clock};
-  HeadlessHost host;
+  THeadlessHost host;
   TWindowSystem windows{host};
   TOwned<TApplication> app;
   TBenchForm* form = nullptr;
@@ -194,7 +194,7 @@ struct DevicePage {
     windows.Open(error);
     app = CreateUnowned<TApplication>();
     windows.Attach(*app);
-    RegisterComponents();
+    RegisterSimDeviceClasses();
     RegisterClass<TBenchForm, TForm>("TBenchForm");
     form = &Create<TBenchForm>(static_cast<TComponent&>(*app));
     ReadComponentText(*form, PageForm(), "TBenchForm");

@@ -8,7 +8,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/host/HeadlessHost.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/WindowSystem.h"
@@ -29,7 +29,7 @@ constexpr int kControls = 429;
 struct DeviceScreen {
   TVirtualClock clock{0};
   TClockScope scope{clock};
-  HeadlessHost host;
+  THeadlessHost host;
   TWindowSystem windows{host};
   TOwned<TApplication> app;
   TSimPageManager* screen = nullptr;

@@ -9,7 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/host/HeadlessHost.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/CustomControl.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
@@ -39,7 +39,7 @@ class Tile final : public TGraphicControl {
 struct Screen1024 {
   TVirtualClock clock{0};
   TClockScope scope{clock};
-  HeadlessHost host;
+  THeadlessHost host;
   TWindowSystem windows{host};
   TOwned<TApplication> app;
   TForm* form = nullptr;
@@ -94,8 +94,8 @@ void BM_MouseMoveRouting(benchmark::State& state) {
   Screen1024 s;
   int32_t x = 0;
   for (auto _ : state) {
-    HostEvent e;
-    e.type = HostEvent::Type::MouseMove;
+    THostEvent e;
+    e.type = THostEvent::Type::MouseMove;
     e.x = 180 + (x++ % 500);
     e.y = 300;
     s.windows.Desktop().Dispatch(e);

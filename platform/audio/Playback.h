@@ -7,7 +7,7 @@
 
 namespace platform {
 
-class Playback {
+class TPlayback {
  public:
   void Start(const uint8_t* data, size_t size, int loops);
   void Stop() { active_ = false; }

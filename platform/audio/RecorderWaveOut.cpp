@@ -6,16 +6,16 @@
 
 namespace platform {
 
-void RecorderWaveOut::SetOpenFailure(std::string message) {
+void TRecorderWaveOut::SetOpenFailure(std::string message) {
   std::lock_guard<std::mutex> lock(mutex_);
   openFailure_ = std::move(message);
 }
 
-void RecorderWaveOut::AddEvent(EventKind kind, size_t bytes, int loops) {
+void TRecorderWaveOut::AddEvent(EventKind kind, size_t bytes, int loops) {
   events_.push_back(Event{sampleClock_, kind, bytes, loops, playback_.Volume()});
 }
 
-bool RecorderWaveOut::Open(std::string& error) {
+bool TRecorderWaveOut::Open(std::string& error) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!openFailure_.empty()) {
@@ -30,7 +30,7 @@ bool RecorderWaveOut::Open(std::string& error) {
   return true;
 }
 
-void RecorderWaveOut::Close() {
+void TRecorderWaveOut::Close() {
   bool cut = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -43,12 +43,12 @@ void RecorderWaveOut::Close() {
   if (cut) SignalDone();
 }
 
-bool RecorderWaveOut::IsOpen() const {
+bool TRecorderWaveOut::IsOpen() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return open_;
 }
 
-void RecorderWaveOut::Play(const uint8_t* data, size_t size, int loops) {
+void TRecorderWaveOut::Play(const uint8_t* data, size_t size, int loops) {
   bool cut = false;
   bool empty = false;
   {
@@ -65,7 +65,7 @@ void RecorderWaveOut::Play(const uint8_t* data, size_t size, int loops) {
   if (empty) SignalDone();
 }
 
-void RecorderWaveOut::Stop() {
+void TRecorderWaveOut::Stop() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!open_ || !playback_.Active()) return;
@@ -75,19 +75,19 @@ void RecorderWaveOut::Stop() {
   SignalDone();
 }
 
-void RecorderWaveOut::SetVolume(uint16_t volume) {
+void TRecorderWaveOut::SetVolume(uint16_t volume) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!open_) return;
   playback_.SetVolume(volume);
   AddEvent(EventKind::Volume);
 }
 
-bool RecorderWaveOut::IsPlaying() const {
+bool TRecorderWaveOut::IsPlaying() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return playback_.Active();
 }
 
-void RecorderWaveOut::AdvanceSamples(uint64_t n) {
+void TRecorderWaveOut::AdvanceSamples(uint64_t n) {
   while (n > 0) {
     bool ended = false;
     {
@@ -117,7 +117,7 @@ void RecorderWaveOut::AdvanceSamples(uint64_t n) {
   }
 }
 
-void RecorderWaveOut::AdvanceMs(uint64_t ms) {
+void TRecorderWaveOut::AdvanceMs(uint64_t ms) {
   uint64_t from;
   uint64_t to;
   {
@@ -129,28 +129,28 @@ void RecorderWaveOut::AdvanceMs(uint64_t ms) {
   AdvanceSamples(to - from);
 }
 
-uint64_t RecorderWaveOut::SampleClock() const {
+uint64_t TRecorderWaveOut::SampleClock() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return sampleClock_;
 }
 
-std::vector<uint8_t> RecorderWaveOut::Output() const {
+std::vector<uint8_t> TRecorderWaveOut::Output() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return output_;
 }
 
-std::vector<RecorderWaveOut::Event> RecorderWaveOut::Events() const {
+std::vector<TRecorderWaveOut::Event> TRecorderWaveOut::Events() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return events_;
 }
 
-void RecorderWaveOut::ClearRecording() {
+void TRecorderWaveOut::ClearRecording() {
   std::lock_guard<std::mutex> lock(mutex_);
   output_.clear();
   events_.clear();
 }
 
-bool RecorderWaveOut::WriteWav(const std::string& path, std::string& error) const {
+bool TRecorderWaveOut::WriteWav(const std::string& path, std::string& error) const {
   return WriteWavFile(path, Output(), error);
 }
 

@@ -11,7 +11,7 @@
 
 namespace platform {
 
-class RecorderWaveOut : public WaveOut {
+class TRecorderWaveOut : public TWaveOut {
  public:
   enum class EventKind { Open, Play, Stop, Volume, End, Close };
   struct Event {
@@ -22,8 +22,8 @@ class RecorderWaveOut : public WaveOut {
     uint16_t volume;  // volume in force after the event
   };
 
-  RecorderWaveOut() = default;
-  ~RecorderWaveOut() override = default;
+  TRecorderWaveOut() = default;
+  ~TRecorderWaveOut() override = default;
 
   // The next Open fails with this message (empty: opens normally).
   void SetOpenFailure(std::string message);
@@ -58,7 +58,7 @@ class RecorderWaveOut : public WaveOut {
   mutable std::mutex mutex_;
   std::string openFailure_;
   bool open_ = false;
-  Playback playback_;
+  TPlayback playback_;
   uint64_t sampleClock_ = 0;
   uint64_t totalMs_ = 0;
   std::vector<uint8_t> output_;

@@ -9,10 +9,10 @@
 namespace platform {
 namespace {
 
-class SdlWaveOut final : public WaveOut {
+class TSdlWaveOut final : public TWaveOut {
  public:
-  SdlWaveOut() = default;
-  ~SdlWaveOut() override { Close(); }
+  TSdlWaveOut() = default;
+  ~TSdlWaveOut() override { Close(); }
 
   bool Open(std::string& error) override {
     if (device_ != 0) return true;
@@ -25,7 +25,7 @@ class SdlWaveOut final : public WaveOut {
     want.format = AUDIO_U8;
     want.channels = 1;
     want.samples = 512;  // about 23 ms: stop and volume are heard within that
-    want.callback = &SdlWaveOut::Callback;
+    want.callback = &TSdlWaveOut::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};
     // No format changes allowed: SDL converts to whatever the card takes.
@@ -92,7 +92,7 @@ class SdlWaveOut final : public WaveOut {
 
  private:
   static void SDLCALL Callback(void* userdata, Uint8* stream, int len) {
-    static_cast<SdlWaveOut*>(userdata)->Fill(stream, static_cast<size_t>(len));
+    static_cast<TSdlWaveOut*>(userdata)->Fill(stream, static_cast<size_t>(len));
   }
 
   void Fill(uint8_t* out, size_t n) {
@@ -110,11 +110,11 @@ class SdlWaveOut final : public WaveOut {
 
   SDL_AudioDeviceID device_ = 0;
   mutable std::mutex mutex_;
-  Playback playback_;
+  TPlayback playback_;
 };
 
 }  // namespace
 
-std::unique_ptr<WaveOut> CreateSdlWaveOut() { return std::make_unique<SdlWaveOut>(); }
+std::unique_ptr<TWaveOut> CreateSdlWaveOut() { return std::make_unique<TSdlWaveOut>(); }
 
 }  // namespace platform

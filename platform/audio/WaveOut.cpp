@@ -2,12 +2,12 @@
 
 namespace platform {
 
-void WaveOut::SetDoneHandler(std::function<void()> handler) {
+void TWaveOut::SetDoneHandler(std::function<void()> handler) {
   std::lock_guard<std::mutex> lock(handlerMutex_);
   onDone_ = std::move(handler);
 }
 
-void WaveOut::SignalDone() {
+void TWaveOut::SignalDone() {
   std::function<void()> handler;
   {
     std::lock_guard<std::mutex> lock(handlerMutex_);

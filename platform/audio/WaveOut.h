@@ -14,11 +14,11 @@ namespace platform {
 constexpr int kWaveSampleRate = 22050;
 constexpr uint8_t kWaveSilence = 128;
 
-class WaveOut {
+class TWaveOut {
  public:
-  virtual ~WaveOut() = default;
-  WaveOut(const WaveOut&) = delete;
-  WaveOut& operator=(const WaveOut&) = delete;
+  virtual ~TWaveOut() = default;
+  TWaveOut(const TWaveOut&) = delete;
+  TWaveOut& operator=(const TWaveOut&) = delete;
 
   // False with a message when there is no device; the object then stays closed and every
   // other call is harmless.
@@ -41,7 +41,7 @@ class WaveOut {
   void SetDoneHandler(std::function<void()> handler);
 
  protected:
-  WaveOut() = default;
+  TWaveOut() = default;
   void SignalDone();
 
  private:
@@ -50,6 +50,6 @@ class WaveOut {
 };
 
 // The sound card through SDL2 (pull callback).
-std::unique_ptr<WaveOut> CreateSdlWaveOut();
+std::unique_ptr<TWaveOut> CreateSdlWaveOut();
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
-// The class and published-property registry. Each folder's RegisterComponents() registers its
-// classes explicitly, base classes first:
+// The class and published-property registry. Each folder's Register<Folder>Classes()
+// (RegisterCoreClasses, values::RegisterValuesClasses, ...) registers its classes explicitly,
+// base classes first; the start-up routine (startup/Startup.h) calls every one of them:
 //
 //   RegisterClass<TValue, TValueLinkComponent>("TValue")
 //       .Boolean("Enabled", &TValue::GetEnabled, &TValue::SetEnabled, true)
@@ -81,17 +82,17 @@ struct THandlerInfo {
 
 class TClassInfo {
  public:
-  const std::string& Name() const { return FName; }
-  const TClassInfo* Parent() const { return FParent; }
-  std::type_index Type() const { return FType; }
+  const std::string& Name() const { return name_; }
+  const TClassInfo* Parent() const { return parent_; }
+  std::type_index Type() const { return type_; }
   // Makes an instance with Create<T>(owner); null for classes that cannot be made by name.
-  bool CanCreate() const { return static_cast<bool>(FFactory); }
-  TComponent* CreateInstance(TComponent* owner) const { return FFactory(owner); }
+  bool CanCreate() const { return static_cast<bool>(factory_); }
+  TComponent* CreateInstance(TComponent* owner) const { return factory_(owner); }
 
   bool InheritsFrom(const TClassInfo& other) const;
   bool InheritsFrom(std::string_view name) const;
   // Own properties in registration order (without the bases').
-  std::span<const TPropInfo> OwnProperties() const { return FProps; }
+  std::span<const TPropInfo> OwnProperties() const { return props_; }
   // Searches this class, then its bases (any case).
   const TPropInfo* FindProperty(std::string_view name) const;
   // Every property, bases first.
@@ -99,21 +100,21 @@ class TClassInfo {
   // The handler of that name of this class or the nearest base that has one, so a derived
   // root's registration of a name replaces the base's binding.
   const THandlerInfo* FindHandler(std::string_view name) const;
-  std::span<const THandlerInfo> OwnHandlers() const { return FHandlers; }
+  std::span<const THandlerInfo> OwnHandlers() const { return handlers_; }
   // Does Object's dynamic type derive from this class?
-  bool IsInstance(const TObject& object) const { return FIsInstance(object); }
+  bool IsInstance(const TObject& object) const { return isInstance_(object); }
 
  private:
   friend class TClassRegistry;
   template <class T>
   friend class TClassBuilder;
-  std::string FName;
-  const TClassInfo* FParent = nullptr;
-  std::type_index FType = typeid(void);
-  std::function<TComponent*(TComponent*)> FFactory;
-  std::function<bool(const TObject&)> FIsInstance;
-  std::vector<TPropInfo> FProps;
-  std::vector<THandlerInfo> FHandlers;
+  std::string name_;
+  const TClassInfo* parent_ = nullptr;
+  std::type_index type_ = typeid(void);
+  std::function<TComponent*(TComponent*)> factory_;
+  std::function<bool(const TObject&)> isInstance_;
+  std::vector<TPropInfo> props_;
+  std::vector<THandlerInfo> handlers_;
 };
 
 class TClassRegistry {
@@ -130,13 +131,16 @@ class TClassRegistry {
                   std::function<bool(const TObject&)> isInstance);
 
  private:
-  std::vector<std::unique_ptr<TClassInfo>> FClasses;
-  mutable std::vector<std::pair<std::type_index, const TClassInfo*>> FCache;
+  std::vector<std::unique_ptr<TClassInfo>> classes_;
+  mutable std::vector<std::pair<std::type_index, const TClassInfo*>> cache_;
 };
 
 // The process-wide registry, created on first use; FreeClassRegistry() releases it at exit.
 TClassRegistry& Classes();
 void FreeClassRegistry();
+
+// The registered name of a C++ class, or its C++ name without namespaces when it has none.
+std::string ClassNameOf(std::type_index type);
 
 // Registers TPersistent, TComponent and the other classes of platform/core.
 void RegisterCoreClasses();
@@ -162,7 +166,7 @@ struct MethodTraits<R (C::*)(A...)> {
 template <class T>
 class TClassBuilder {
  public:
-  explicit TClassBuilder(TClassInfo* info) : FInfo(info) {}
+  explicit TClassBuilder(TClassInfo* info) : info_(info) {}
 
   template <class G, class S>
   TClassBuilder& Integer(std::string name, G get, S set, int32_t def = 0,
@@ -295,7 +299,7 @@ class TClassBuilder {
   // that a base registered replaces the base's binding for this class and its descendants.
   template <class M>
   TClassBuilder& Handler(std::string name, M method) {
-    if (!FInfo) return *this;
+    if (!info_) return *this;
     using Traits = detail::MethodTraits<M>;
     using F = typename Traits::Function;
     THandlerInfo h;
@@ -306,11 +310,11 @@ class TClassBuilder {
       if (!self) return std::any();
       return std::any(Traits::Bind(self, method));
     };
-    FInfo->FHandlers.push_back(std::move(h));
+    info_->handlers_.push_back(std::move(h));
     return *this;
   }
 
-  const TClassInfo* Info() const { return FInfo; }
+  const TClassInfo* Info() const { return info_; }
 
  private:
   // An enumeration or set property: identifiers in the description, V in the object.
@@ -331,18 +335,18 @@ class TClassBuilder {
   }
 
   TPropInfo& Add(std::string name, TPropKind kind) {
-    if (!FInfo) {
-      FScratch = TPropInfo{};
-      return FScratch;
+    if (!info_) {
+      scratch_ = TPropInfo{};
+      return scratch_;
     }
-    FInfo->FProps.push_back(TPropInfo{});
-    TPropInfo& p = FInfo->FProps.back();
+    info_->props_.push_back(TPropInfo{});
+    TPropInfo& p = info_->props_.back();
     p.Name = std::move(name);
     p.Kind = kind;
     return p;
   }
-  TClassInfo* FInfo;
-  TPropInfo FScratch;
+  TClassInfo* info_;
+  TPropInfo scratch_;
 };
 
 // Registers T as a subclass of Base (which must be registered already, except for TObject).

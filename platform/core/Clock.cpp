@@ -35,12 +35,12 @@ TDateTime TRealClock::Now() {
 }
 
 TDateTime TVirtualClock::Now() {
-  return FStartTime + static_cast<double>(FElapsed) / 86400000.0;
+  return startTime_ + static_cast<double>(elapsed_) / 86400000.0;
 }
 
 void TVirtualClock::Advance(uint32_t milliseconds) {
-  FTick += milliseconds;  // wraps like the real tick count
-  FElapsed += milliseconds;
+  tick_ += milliseconds;  // wraps like the real tick count
+  elapsed_ += milliseconds;
 }
 
 IClock& CurrentClock() { return gClock ? *gClock : RealClock(); }
@@ -49,8 +49,8 @@ void SetClock(IClock* clock) { gClock = clock; }
 
 uint32_t GetTickCount() { return CurrentClock().GetTickCount(); }
 
-TClockScope::TClockScope(IClock& clock) : FPrevious(gClock) { gClock = &clock; }
+TClockScope::TClockScope(IClock& clock) : previous_(gClock) { gClock = &clock; }
 
-TClockScope::~TClockScope() { gClock = FPrevious; }
+TClockScope::~TClockScope() { gClock = previous_; }
 
 }  // namespace platform

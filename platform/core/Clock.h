@@ -27,16 +27,16 @@ class TRealClock final : public IClock {
 class TVirtualClock final : public IClock {
  public:
   explicit TVirtualClock(uint32_t startTick = 0, TDateTime startTime = 46000.0)
-      : FTick(startTick), FStartTime(startTime) {}
-  uint32_t GetTickCount() override { return FTick; }
+      : tick_(startTick), startTime_(startTime) {}
+  uint32_t GetTickCount() override { return tick_; }
   TDateTime Now() override;
   void Advance(uint32_t milliseconds);
-  uint64_t Elapsed() const { return FElapsed; }
+  uint64_t Elapsed() const { return elapsed_; }
 
  private:
-  uint32_t FTick;
-  TDateTime FStartTime;
-  uint64_t FElapsed = 0;
+  uint32_t tick_;
+  TDateTime startTime_;
+  uint64_t elapsed_ = 0;
 };
 
 // The clock in use; the real clock unless one was installed. SetClock(nullptr) goes back to
@@ -56,7 +56,7 @@ class TClockScope {
   TClockScope& operator=(const TClockScope&) = delete;
 
  private:
-  IClock* FPrevious;
+  IClock* previous_;
 };
 
 }  // namespace platform

@@ -1,36 +1,37 @@
 #include "platform/core/Collection.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/ScopeGuard.h"
 
 #include <algorithm>
 
 namespace platform {
 
-int TCollectionItem::Index() const { return FCollection->IndexOf(*this); }
+int TCollectionItem::Index() const { return collection_->IndexOf(*this); }
 
 void TCollectionItem::SetIndex(int index) {
   int current = Index();
-  if (current >= 0 && index != current) FCollection->Move(current, index);
+  if (current >= 0 && index != current) collection_->Move(current, index);
 }
 
 std::string TCollectionItem::DisplayName() const { return ClassName(); }
 
 void TCollectionItem::Changed(bool all) {
-  if (FCollection->FUpdateCount == 0) FCollection->Update(all ? nullptr : this);
+  if (collection_->updateCount_ == 0) collection_->Update(all ? nullptr : this);
 }
 
 TCollection::TCollection(TPersistent* owner, TItemFactory factory)
-    : FOwner(owner), FFactory(std::move(factory)) {}
+    : owner_(owner), factory_(std::move(factory)) {}
 
 TCollection::~TCollection() {
   // Items go last first without notifications: the owner may already be half gone.
-  while (!FItems.empty()) FItems.pop_back();
+  while (!items_.empty()) items_.pop_back();
 }
 
 TCollectionItem& TCollection::Items(int index) const {
   if (index < 0 || index >= Count())
     throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-  return *FItems[static_cast<size_t>(index)];
+  return *items_[static_cast<size_t>(index)];
 }
 
 TCollectionItem& TCollection::Add() { return Insert(Count()); }
@@ -38,11 +39,11 @@ TCollectionItem& TCollection::Add() { return Insert(Count()); }
 TCollectionItem& TCollection::Insert(int index) {
   if (index < 0 || index > Count())
     throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-  std::unique_ptr<TCollectionItem> item = FFactory(*this);
-  item->FCollection = this;
-  item->FID = FNextID++;
+  std::unique_ptr<TCollectionItem> item = factory_(*this);
+  item->collection_ = this;
+  item->id_ = nextId_++;
   TCollectionItem& ref = *item;
-  FItems.insert(FItems.begin() + index, std::move(item));
+  items_.insert(items_.begin() + index, std::move(item));
   Notify(ref, TCollectionNotification::cnAdded);
   Changed();
   return ref;
@@ -54,22 +55,18 @@ void TCollection::Delete(int index) {
   // The notification may have moved things: find the item again.
   int at = IndexOf(item);
   if (at < 0) return;
-  std::unique_ptr<TCollectionItem> gone = std::move(FItems[static_cast<size_t>(at)]);
-  FItems.erase(FItems.begin() + at);
+  std::unique_ptr<TCollectionItem> gone = std::move(items_[static_cast<size_t>(at)]);
+  items_.erase(items_.begin() + at);
   gone.reset();
   Changed();
 }
 
 void TCollection::Clear() {
-  if (FItems.empty()) return;
+  if (items_.empty()) return;
   BeginUpdate();
-  try {
-    while (!FItems.empty()) Delete(Count() - 1);
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  WithEnd([&] {
+    while (!items_.empty()) Delete(Count() - 1);
+  }, [&] { EndUpdate(); });
 }
 
 void TCollection::Move(int from, int to) {
@@ -77,27 +74,27 @@ void TCollection::Move(int from, int to) {
     throw EListError("List index out of bounds (" + std::to_string(from) + ")");
   to = std::clamp(to, 0, Count() - 1);
   if (from == to) return;
-  std::unique_ptr<TCollectionItem> item = std::move(FItems[static_cast<size_t>(from)]);
-  FItems.erase(FItems.begin() + from);
-  FItems.insert(FItems.begin() + to, std::move(item));
+  std::unique_ptr<TCollectionItem> item = std::move(items_[static_cast<size_t>(from)]);
+  items_.erase(items_.begin() + from);
+  items_.insert(items_.begin() + to, std::move(item));
   Changed();
 }
 
 int TCollection::IndexOf(const TCollectionItem& item) const {
-  for (size_t i = 0; i < FItems.size(); ++i)
-    if (FItems[i].get() == &item) return static_cast<int>(i);
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].get() == &item) return static_cast<int>(i);
   return -1;
 }
 
-void TCollection::BeginUpdate() { ++FUpdateCount; }
+void TCollection::BeginUpdate() { ++updateCount_; }
 
 void TCollection::EndUpdate() {
-  if (FUpdateCount <= 0) return;
-  if (--FUpdateCount == 0) Changed();
+  if (updateCount_ <= 0) return;
+  if (--updateCount_ == 0) Changed();
 }
 
 void TCollection::Changed() {
-  if (FUpdateCount == 0) Update(nullptr);
+  if (updateCount_ == 0) Update(nullptr);
 }
 
 void TCollection::Update(TCollectionItem*) {}
@@ -112,14 +109,10 @@ void TCollection::Assign(const TPersistent& source) {
   }
   if (other == this) return;
   BeginUpdate();
-  try {
+  WithEnd([&] {
     Clear();
     for (int i = 0; i < other->Count(); ++i) Add().Assign(other->Items(i));
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  }, [&] { EndUpdate(); });
 }
 
 }  // namespace platform

@@ -17,11 +17,11 @@ class TCollection;
 
 class TCollectionItem : public TPersistent {
  public:
-  explicit TCollectionItem(TCollection& collection) : FCollection(&collection) {}
-  TCollection& Collection() const { return *FCollection; }
+  explicit TCollectionItem(TCollection& collection) : collection_(&collection) {}
+  TCollection& Collection() const { return *collection_; }
   int Index() const;
   void SetIndex(int index);
-  int32_t ID() const { return FID; }
+  int32_t ID() const { return id_; }
   virtual std::string DisplayName() const;
 
  protected:
@@ -30,8 +30,8 @@ class TCollectionItem : public TPersistent {
 
  private:
   friend class TCollection;
-  TCollection* FCollection;
-  int32_t FID = 0;
+  TCollection* collection_;
+  int32_t id_ = 0;
 };
 
 enum class TCollectionNotification { cnAdded, cnDeleting };
@@ -43,8 +43,8 @@ class TCollection : public TPersistent {
   TCollection(TPersistent* owner, TItemFactory factory);
   ~TCollection() override;
 
-  TPersistent* Owner() const { return FOwner; }
-  int Count() const { return static_cast<int>(FItems.size()); }
+  TPersistent* Owner() const { return owner_; }
+  int Count() const { return static_cast<int>(items_.size()); }
   TCollectionItem& Items(int index) const;  // EListError out of range
   template <class I>
   I& ItemAs(int index) const { return static_cast<I&>(Items(index)); }
@@ -58,7 +58,7 @@ class TCollection : public TPersistent {
 
   void BeginUpdate();
   void EndUpdate();
-  int UpdateCount() const { return FUpdateCount; }
+  int UpdateCount() const { return updateCount_; }
 
   // From another collection: the same number of items, each assigned from its counterpart.
   void Assign(const TPersistent& source) override;
@@ -71,11 +71,11 @@ class TCollection : public TPersistent {
 
  private:
   friend class TCollectionItem;
-  TPersistent* FOwner;
-  TItemFactory FFactory;
-  std::vector<std::unique_ptr<TCollectionItem>> FItems;
-  int FUpdateCount = 0;
-  int32_t FNextID = 0;
+  TPersistent* owner_;
+  TItemFactory factory_;
+  std::vector<std::unique_ptr<TCollectionItem>> items_;
+  int updateCount_ = 0;
+  int32_t nextId_ = 0;
 };
 
 // A collection whose items are of class I (constructible from TCollection&).

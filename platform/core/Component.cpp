@@ -2,6 +2,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/GlobalRoots.h"
+#include "platform/core/NamedField.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,24 +16,6 @@ bool IsValidIdent(std::string_view name) {
   for (char c : name)
     if (!alpha(c) && !std::isdigit(static_cast<unsigned char>(c))) return false;
   return true;
-}
-
-namespace {
-// ASCII only, independent of the C locale.
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-}  // namespace
-
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
-
-std::string LowerCaseAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = Lower(c);
-  return out;
 }
 
 TComponent::TComponent(TComponent* owner) {
@@ -54,12 +37,12 @@ void TComponent::FinishConstruction() {
   }
   // Only the owner hears of a new component (a broadcast to every sibling would make
   // reading a large form quadratic).
-  if (FOwner) FOwner->Notification(this, TOperation::opInsert);
+  if (owner_) owner_->Notification(this, TOperation::opInsert);
 }
 
 void TComponent::Free() {
-  if (FFreeing) return;
-  FFreeing = true;
+  if (freeing_) return;
+  freeing_ = true;
   BeforeDestruction();
   Teardown();
   delete this;
@@ -71,24 +54,24 @@ void TComponent::BeforeDestruction() {
 
 void TComponent::Destroying() {
   if (IsDestroying()) return;
-  FComponentState |= csDestroying;
-  for (size_t i = 0; i < FComponents.size(); ++i) FComponents[i]->Destroying();
+  componentState_ |= csDestroying;
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->Destroying();
 }
 
 void TComponent::Teardown() {
-  if (FTornDown) return;
-  FTornDown = true;
-  FComponentState |= csDestroying;
+  if (tornDown_) return;
+  tornDown_ = true;
+  componentState_ |= csDestroying;
   RemoveFreeNotifications();
-  if (FOwner) FOwner->RemoveComponent(*this);
+  if (owner_) owner_->RemoveComponent(*this);
   DestroyComponents();
 }
 
 void TComponent::RemoveFreeNotifications() {
-  while (!FFreeNotifies.empty()) {
-    TComponent* other = FFreeNotifies.back();
-    FFreeNotifies.pop_back();
-    auto& theirs = other->FFreeNotifies;
+  while (!freeNotifies_.empty()) {
+    TComponent* other = freeNotifies_.back();
+    freeNotifies_.pop_back();
+    auto& theirs = other->freeNotifies_;
     theirs.erase(std::remove(theirs.begin(), theirs.end(), this), theirs.end());
     other->Notification(this, TOperation::opRemove);
   }
@@ -97,64 +80,64 @@ void TComponent::RemoveFreeNotifications() {
 void TComponent::DestroyComponents() {
   // Last first; a component may free others of the list while it goes, so the list is read
   // again each time.
-  while (!FComponents.empty()) {
-    TComponent* c = FComponents.back();
-    FComponents.pop_back();
-    if (!c->FName.empty()) FNameIndex.erase(LowerCaseAscii(c->FName));
-    c->FOwner = nullptr;
+  while (!components_.empty()) {
+    TComponent* c = components_.back();
+    components_.pop_back();
+    if (!c->name_.empty()) nameIndex_.erase(LowerCaseAscii(c->name_));
+    c->owner_ = nullptr;
     c->Free();
   }
 }
 
 void TComponent::InsertComponent(TComponent& component) {
-  if (component.FOwner) component.FOwner->RemoveComponent(component);
-  ValidateRename(&component, "", component.FName);
-  FComponents.push_back(&component);
-  component.FOwner = this;
-  if (!component.FName.empty()) FNameIndex[LowerCaseAscii(component.FName)] = &component;
+  if (component.owner_) component.owner_->RemoveComponent(component);
+  ValidateRename(&component, "", component.name_);
+  components_.push_back(&component);
+  component.owner_ = this;
+  if (!component.name_.empty()) nameIndex_[LowerCaseAscii(component.name_)] = &component;
 }
 
 void TComponent::RemoveComponent(TComponent& component) {
-  if (component.FOwner != this) return;
+  if (component.owner_ != this) return;
   Notification(&component, TOperation::opRemove);
-  auto it = std::find(FComponents.begin(), FComponents.end(), &component);
-  if (it != FComponents.end()) FComponents.erase(it);
-  if (!component.FName.empty()) {
-    auto named = FNameIndex.find(LowerCaseAscii(component.FName));
-    if (named != FNameIndex.end() && named->second == &component) FNameIndex.erase(named);
+  auto it = std::find(components_.begin(), components_.end(), &component);
+  if (it != components_.end()) components_.erase(it);
+  if (!component.name_.empty()) {
+    auto named = nameIndex_.find(LowerCaseAscii(component.name_));
+    if (named != nameIndex_.end() && named->second == &component) nameIndex_.erase(named);
   }
-  component.FOwner = nullptr;
+  component.owner_ = nullptr;
 }
 
 TComponent* TComponent::Components(int index) const {
   if (index < 0 || index >= ComponentCount())
     throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-  return FComponents[static_cast<size_t>(index)];
+  return components_[static_cast<size_t>(index)];
 }
 
 int TComponent::ComponentIndex() const {
-  if (!FOwner) return -1;
-  const auto& list = FOwner->FComponents;
+  if (!owner_) return -1;
+  const auto& list = owner_->components_;
   auto it = std::find(list.begin(), list.end(), this);
   return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
-  auto it = FNameIndex.find(LowerCaseAscii(name));
-  return it == FNameIndex.end() ? nullptr : it->second;
+  auto it = nameIndex_.find(LowerCaseAscii(name));
+  return it == nameIndex_.end() ? nullptr : it->second;
 }
 
 void TComponent::SetName(std::string_view name) {
-  if (FName == name) return;
+  if (name_ == name) return;
   if (!IsValidIdent(name))
     throw EComponentError("'" + std::string(name) + "' is not a valid component name");
-  if (FOwner) {
-    FOwner->ValidateRename(this, FName, name);
-    if (!FName.empty()) FOwner->FNameIndex.erase(LowerCaseAscii(FName));
-    if (!name.empty()) FOwner->FNameIndex[LowerCaseAscii(name)] = this;
+  if (owner_) {
+    owner_->ValidateRename(this, name_, name);
+    if (!name_.empty()) owner_->nameIndex_.erase(LowerCaseAscii(name_));
+    if (!name.empty()) owner_->nameIndex_[LowerCaseAscii(name)] = this;
   }
-  FName = std::string(name);
+  name_ = std::string(name);
 }
 
 void TComponent::ValidateRename(TComponent* component, std::string_view /*oldName*/,
@@ -167,16 +150,16 @@ void TComponent::ValidateRename(TComponent* component, std::string_view /*oldNam
 
 void TComponent::FreeNotification(TComponent& target) {
   if (&target == this) return;
-  if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), &target) == FFreeNotifies.end())
-    FFreeNotifies.push_back(&target);
-  auto& theirs = target.FFreeNotifies;
+  if (std::find(freeNotifies_.begin(), freeNotifies_.end(), &target) == freeNotifies_.end())
+    freeNotifies_.push_back(&target);
+  auto& theirs = target.freeNotifies_;
   if (std::find(theirs.begin(), theirs.end(), this) == theirs.end()) theirs.push_back(this);
 }
 
 void TComponent::RemoveFreeNotification(TComponent& target) {
-  FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), &target),
-                      FFreeNotifies.end());
-  auto& theirs = target.FFreeNotifies;
+  freeNotifies_.erase(std::remove(freeNotifies_.begin(), freeNotifies_.end(), &target),
+                      freeNotifies_.end());
+  auto& theirs = target.freeNotifies_;
   theirs.erase(std::remove(theirs.begin(), theirs.end(), this), theirs.end());
 }
 
@@ -184,19 +167,27 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
   if (operation != TOperation::opRemove) return;
   if (component) RemoveFreeNotification(*component);
   // Backwards by index: a receiver may free components of this list.
-  for (size_t i = FComponents.size(); i-- > 0;) {
-    if (i >= FComponents.size()) continue;
-    FComponents[i]->Notification(component, operation);
+  for (size_t i = components_.size(); i-- > 0;) {
+    if (i >= components_.size()) continue;
+    components_[i]->Notification(component, operation);
   }
 }
 
-void TComponent::Loaded() { FComponentState &= ~csLoading; }
+TRootFields& TComponent::RootFields() {
+  if (!rootFields_) rootFields_ = std::make_unique<TRootFields>();
+  return *rootFields_;
+}
+
+void TComponent::Loaded() {
+  if (rootFields_) rootFields_->Bind(*this);
+  componentState_ &= ~csLoading;
+}
 
 void TComponent::SetComponentStateFlags(TComponentState flags, bool on) {
   if (on)
-    FComponentState |= flags;
+    componentState_ |= flags;
   else
-    FComponentState &= ~flags;
+    componentState_ &= ~flags;
 }
 
 }  // namespace platform

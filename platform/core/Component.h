@@ -9,6 +9,7 @@
 // every object is still whole, frees the owned components (last first) and then deletes.
 
 #include "platform/core/Persistent.h"
+#include "platform/core/SameText.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,7 @@
 namespace platform {
 
 class TReader;
+class TRootFields;
 
 using TComponentState = uint32_t;
 inline constexpr TComponentState csLoading = 0x1;     // being read; cleared by Loaded()
@@ -40,21 +42,21 @@ class TComponent : public TPersistent {
   // Frees the component (see the header comment). Calling it again while it runs is a no-op.
   void Free();
 
-  TComponent* Owner() const { return FOwner; }
-  const std::string& Name() const { return FName; }
+  TComponent* Owner() const { return owner_; }
+  const std::string& Name() const { return name_; }
   // EComponentError when Name is not an identifier (letters, digits, '_', not starting with a
   // digit; empty is allowed) or another component of the same owner has it (any case).
   void SetName(std::string_view name);
 
   // A number for the program's own use (help texts, page numbers); published as "Tag".
-  int32_t Tag() const { return FTag; }
-  void SetTag(int32_t tag) { FTag = tag; }
+  int32_t Tag() const { return tag_; }
+  void SetTag(int32_t tag) { tag_ = tag; }
 
-  TComponentState ComponentState() const { return FComponentState; }
-  bool IsLoading() const { return (FComponentState & csLoading) != 0; }
-  bool IsDestroying() const { return (FComponentState & csDestroying) != 0; }
+  TComponentState ComponentState() const { return componentState_; }
+  bool IsLoading() const { return (componentState_ & csLoading) != 0; }
+  bool IsDestroying() const { return (componentState_ & csDestroying) != 0; }
 
-  int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+  int ComponentCount() const { return static_cast<int>(components_.size()); }
   TComponent* Components(int index) const;  // EListError out of range
   int ComponentIndex() const;                // position in the owner's list, -1 without owner
   // The owned component of that name (any case), or null.
@@ -74,14 +76,17 @@ class TComponent : public TPersistent {
   void SetComponentStateFlags(TComponentState flags, bool on);
 
  protected:
+  // The named fields of a root (platform/core/NamedField.h); made on first use.
+  TRootFields& RootFields();
+
   // Called once by the factory after the constructor has finished.
   virtual void AfterConstruction() {}
   // Called by Free() before anything is freed; the base marks the tree as destroying.
   virtual void BeforeDestruction();
   // Marks this component and everything it owns as destroying (each once).
   virtual void Destroying();
-  // After a form description has been read: the base clears csLoading. Called once per read,
-  // the root first, then the components in stream order.
+  // After a form description has been read: the base binds the named fields, then clears
+  // csLoading. Called once per read, the root first, then the components in stream order.
   virtual void Loaded();
   // Reading one component from its description: the base reads its properties and children
   // (Reader.ReadData). Overrides may act before or after, e.g. on Reader.Parent().
@@ -108,15 +113,16 @@ class TComponent : public TPersistent {
   void RemoveFreeNotifications();
   void Teardown();
 
-  TComponent* FOwner = nullptr;
-  std::string FName;
-  TComponentState FComponentState = 0;
-  int32_t FTag = 0;
-  std::vector<TComponent*> FComponents;    // owned, in insertion order
-  std::unordered_map<std::string, TComponent*> FNameIndex;  // owned ones by lower-case name
-  std::vector<TComponent*> FFreeNotifies;  // both directions, see FreeNotification
-  bool FFreeing = false;
-  bool FTornDown = false;
+  TComponent* owner_ = nullptr;
+  std::string name_;
+  TComponentState componentState_ = 0;
+  int32_t tag_ = 0;
+  std::vector<TComponent*> components_;    // owned, in insertion order
+  std::unordered_map<std::string, TComponent*> nameIndex_;  // owned ones by lower-case name
+  std::vector<TComponent*> freeNotifies_;  // both directions, see FreeNotification
+  std::unique_ptr<TRootFields> rootFields_;  // only roots with named fields have them
+  bool freeing_ = false;
+  bool tornDown_ = false;
 };
 
 // Deleter for components without an owner.
@@ -147,8 +153,5 @@ TOwned<T> CreateUnowned(A&&... args) {
 
 // Identifier rule of component names.
 bool IsValidIdent(std::string_view name);
-// Case-insensitive comparison of ASCII names.
-bool SameText(std::string_view a, std::string_view b);
-std::string LowerCaseAscii(std::string_view s);
 
 }  // namespace platform

@@ -9,13 +9,13 @@ namespace platform {
 
 class Exception : public std::exception {
  public:
-  explicit Exception(std::string message) : FMessage(std::move(message)) {}
-  const std::string& Message() const { return FMessage; }
-  void SetMessage(std::string message) { FMessage = std::move(message); }
-  const char* what() const noexcept override { return FMessage.c_str(); }
+  explicit Exception(std::string message) : message_(std::move(message)) {}
+  const std::string& Message() const { return message_; }
+  void SetMessage(std::string message) { message_ = std::move(message); }
+  const char* what() const noexcept override { return message_.c_str(); }
 
  private:
-  std::string FMessage;
+  std::string message_;
 };
 
 // Assignment between incompatible persistent objects ("Cannot assign a X to a Y").

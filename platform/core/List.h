@@ -12,27 +12,27 @@ namespace platform {
 template <class T>
 class TList {
  public:
-  int Count() const { return static_cast<int>(FItems.size()); }
+  int Count() const { return static_cast<int>(items_.size()); }
   T* Items(int index) const {
     Check(index);
-    return FItems[static_cast<size_t>(index)];
+    return items_[static_cast<size_t>(index)];
   }
   T* operator[](int index) const { return Items(index); }
   int Add(T* item) {
-    FItems.push_back(item);
+    items_.push_back(item);
     return Count() - 1;
   }
   void Insert(int index, T* item) {
     if (index < 0 || index > Count()) IndexError(index);
-    FItems.insert(FItems.begin() + index, item);
+    items_.insert(items_.begin() + index, item);
   }
   void Delete(int index) {
     Check(index);
-    FItems.erase(FItems.begin() + index);
+    items_.erase(items_.begin() + index);
   }
   int IndexOf(const T* item) const {
-    auto it = std::find(FItems.begin(), FItems.end(), item);
-    return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
+    auto it = std::find(items_.begin(), items_.end(), item);
+    return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
   }
   // Removes the first occurrence; its former position or -1.
   int Remove(const T* item) {
@@ -43,13 +43,13 @@ class TList {
   void Move(int from, int to) {
     Check(from);
     Check(to);
-    T* item = FItems[static_cast<size_t>(from)];
-    FItems.erase(FItems.begin() + from);
-    FItems.insert(FItems.begin() + to, item);
+    T* item = items_[static_cast<size_t>(from)];
+    items_.erase(items_.begin() + from);
+    items_.insert(items_.begin() + to, item);
   }
   T* First() const { return Items(0); }
   T* Last() const { return Items(Count() - 1); }
-  void Clear() { FItems.clear(); }
+  void Clear() { items_.clear(); }
 
  private:
   void Check(int index) const {
@@ -58,7 +58,7 @@ class TList {
   [[noreturn]] static void IndexError(int index) {
     throw EListError("List index out of bounds (" + std::to_string(index) + ")");
   }
-  std::vector<T*> FItems;
+  std::vector<T*> items_;
 };
 
 }  // namespace platform

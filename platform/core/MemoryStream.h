@@ -13,23 +13,23 @@ namespace platform {
 class TMemoryStream : public TStream {
  public:
   TMemoryStream() = default;
-  explicit TMemoryStream(std::span<const uint8_t> bytes) : FData(bytes.begin(), bytes.end()) {}
+  explicit TMemoryStream(std::span<const uint8_t> bytes) : data_(bytes.begin(), bytes.end()) {}
 
   size_t Read(void* buffer, size_t count) override;
   size_t Write(const void* buffer, size_t count) override;
   int64_t Seek(int64_t offset, TSeekOrigin origin) override;
-  int64_t Size() const override { return static_cast<int64_t>(FData.size()); }
+  int64_t Size() const override { return static_cast<int64_t>(data_.size()); }
 
   void SetSize(size_t size);
   void Clear();
-  std::span<const uint8_t> Bytes() const { return FData; }
-  const uint8_t* Memory() const { return FData.data(); }
+  std::span<const uint8_t> Bytes() const { return data_; }
+  const uint8_t* Memory() const { return data_.data(); }
   // Copies the whole content of Source; the position goes to 0.
   void LoadFrom(std::span<const uint8_t> source);
 
  private:
-  std::vector<uint8_t> FData;
-  size_t FPosition = 0;
+  std::vector<uint8_t> data_;
+  size_t position_ = 0;
 };
 
 }  // namespace platform

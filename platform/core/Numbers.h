@@ -26,6 +26,11 @@ int32_t Saturate32(int64_t v);
 // Saturating conversion to a 16-bit sample.
 int16_t Saturate16(int64_t v);
 
+// a + b and a - b in 64 bits, saturated to 32: how values that a form may set to the ends of
+// the range are combined.
+inline int32_t SaturatedAdd(int32_t a, int32_t b) { return Saturate32(int64_t{a} + b); }
+inline int32_t SaturatedSub(int32_t a, int32_t b) { return Saturate32(int64_t{a} - b); }
+
 // Difference of two 32-bit wrapping tick counts (now - then), computed without signed
 // overflow: unsigned subtraction, then reinterpretation as signed.
 inline int32_t TickDiff(uint32_t now, uint32_t then) {

@@ -9,24 +9,24 @@ namespace platform {
 void TStreamReader::Need(size_t count) const {
   if (count > Remaining())
     throw EReadError("Read past the end of the data (" + std::to_string(count) +
-                     " bytes wanted at offset " + std::to_string(FPos) + ", " +
+                     " bytes wanted at offset " + std::to_string(pos_) + ", " +
                      std::to_string(Remaining()) + " left)");
 }
 
 void TStreamReader::Seek(size_t position) {
-  if (position > FBytes.size()) throw EReadError("Seek past the end of the data");
-  FPos = position;
+  if (position > bytes_.size()) throw EReadError("Seek past the end of the data");
+  pos_ = position;
 }
 
 uint8_t TStreamReader::ReadByte() {
   Need(1);
-  return FBytes[FPos++];
+  return bytes_[pos_++];
 }
 
 uint16_t TStreamReader::ReadUInt16() {
   Need(2);
-  uint16_t v = uint16_t(FBytes[FPos] | FBytes[FPos + 1] << 8);
-  FPos += 2;
+  uint16_t v = uint16_t(bytes_[pos_] | bytes_[pos_ + 1] << 8);
+  pos_ += 2;
   return v;
 }
 
@@ -34,9 +34,9 @@ int16_t TStreamReader::ReadInt16() { return static_cast<int16_t>(ReadUInt16()); 
 
 uint32_t TStreamReader::ReadUInt32() {
   Need(4);
-  uint32_t v = uint32_t(FBytes[FPos]) | uint32_t(FBytes[FPos + 1]) << 8 |
-               uint32_t(FBytes[FPos + 2]) << 16 | uint32_t(FBytes[FPos + 3]) << 24;
-  FPos += 4;
+  uint32_t v = uint32_t(bytes_[pos_]) | uint32_t(bytes_[pos_ + 1]) << 8 |
+               uint32_t(bytes_[pos_ + 2]) << 16 | uint32_t(bytes_[pos_ + 3]) << 24;
+  pos_ += 4;
   return v;
 }
 
@@ -57,8 +57,8 @@ double TStreamReader::ReadDouble() {
 
 std::span<const uint8_t> TStreamReader::ReadBytes(size_t count) {
   Need(count);
-  auto s = FBytes.subspan(FPos, count);
-  FPos += count;
+  auto s = bytes_.subspan(pos_, count);
+  pos_ += count;
   return s;
 }
 

@@ -12,12 +12,12 @@ namespace platform {
 
 class TStreamReader {
  public:
-  explicit TStreamReader(std::span<const uint8_t> bytes) : FBytes(bytes) {}
+  explicit TStreamReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
-  size_t Position() const { return FPos; }
-  size_t Size() const { return FBytes.size(); }
-  size_t Remaining() const { return FBytes.size() - FPos; }
-  bool AtEnd() const { return FPos == FBytes.size(); }
+  size_t Position() const { return pos_; }
+  size_t Size() const { return bytes_.size(); }
+  size_t Remaining() const { return bytes_.size() - pos_; }
+  bool AtEnd() const { return pos_ == bytes_.size(); }
   void Seek(size_t position);
 
   uint8_t ReadByte();
@@ -40,8 +40,8 @@ class TStreamReader {
 
  private:
   void Need(size_t count) const;
-  std::span<const uint8_t> FBytes;
-  size_t FPos = 0;
+  std::span<const uint8_t> bytes_;
+  size_t pos_ = 0;
 };
 
 }  // namespace platform

@@ -13,30 +13,30 @@ void TStringList::Check(int index) const {
 
 std::string TStringList::Get(int index) const {
   Check(index);
-  return FItems[static_cast<size_t>(index)].S;
+  return items_[static_cast<size_t>(index)].S;
 }
 
 const std::string& TStringList::Line(int index) const {
   Check(index);
-  return FItems[static_cast<size_t>(index)].S;
+  return items_[static_cast<size_t>(index)].S;
 }
 
 void TStringList::Put(int index, std::string_view s) {
   Check(index);
   Changing();
-  FItems[static_cast<size_t>(index)].S = std::string(s);
+  items_[static_cast<size_t>(index)].S = std::string(s);
   Changed();
 }
 
 TObject* TStringList::GetObject(int index) const {
   Check(index);
-  return FItems[static_cast<size_t>(index)].Object;
+  return items_[static_cast<size_t>(index)].Object;
 }
 
 void TStringList::PutObject(int index, TObject* object) {
   Check(index);
   Changing();
-  FItems[static_cast<size_t>(index)].Object = object;
+  items_[static_cast<size_t>(index)].Object = object;
   Changed();
 }
 
@@ -44,21 +44,21 @@ void TStringList::Insert(int index, std::string_view s) {
   if (index < 0 || index > Count())
     throw EListError("List index out of bounds (" + std::to_string(index) + ")");
   Changing();
-  FItems.insert(FItems.begin() + index, Item{std::string(s), nullptr});
+  items_.insert(items_.begin() + index, Item{std::string(s), nullptr});
   Changed();
 }
 
 void TStringList::Delete(int index) {
   Check(index);
   Changing();
-  FItems.erase(FItems.begin() + index);
+  items_.erase(items_.begin() + index);
   Changed();
 }
 
 void TStringList::Clear() {
-  if (FItems.empty()) return;
+  if (items_.empty()) return;
   Changing();
-  FItems.clear();
+  items_.clear();
   Changed();
 }
 
@@ -66,7 +66,7 @@ void TStringList::Exchange(int a, int b) {
   Check(a);
   Check(b);
   Changing();
-  std::swap(FItems[static_cast<size_t>(a)], FItems[static_cast<size_t>(b)]);
+  std::swap(items_[static_cast<size_t>(a)], items_[static_cast<size_t>(b)]);
   Changed();
 }
 
@@ -75,9 +75,9 @@ void TStringList::Move(int from, int to) {
   Check(to);
   if (from == to) return;
   Changing();
-  Item item = std::move(FItems[static_cast<size_t>(from)]);
-  FItems.erase(FItems.begin() + from);
-  FItems.insert(FItems.begin() + to, std::move(item));
+  Item item = std::move(items_[static_cast<size_t>(from)]);
+  items_.erase(items_.begin() + from);
+  items_.insert(items_.begin() + to, std::move(item));
   Changed();
 }
 

@@ -17,7 +17,7 @@ class TStringList : public TStrings {
   TNotifyEvent OnChanging;
   TNotifyEvent OnChange;
 
-  int Count() const override { return static_cast<int>(FItems.size()); }
+  int Count() const override { return static_cast<int>(items_.size()); }
   std::string Get(int index) const override;
   // The stored line itself, for readers that must not copy it (a paint); EListError out of
   // range. It stays valid until the line changes.
@@ -42,7 +42,7 @@ class TStringList : public TStrings {
     TObject* Object = nullptr;
   };
   void Check(int index) const;
-  std::vector<Item> FItems;
+  std::vector<Item> items_;
 };
 
 }  // namespace platform

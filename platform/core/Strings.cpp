@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Filer.h"
+#include "platform/core/ScopeGuard.h"
 #include "platform/core/ValueReader.h"
 #include "platform/core/ValueWriter.h"
 
@@ -32,13 +33,9 @@ int TStrings::AddObject(std::string_view s, TObject* object) {
 
 void TStrings::AddStrings(const TStrings& source) {
   BeginUpdate();
-  try {
+  WithEnd([&] {
     for (int i = 0; i < source.Count(); ++i) AddObject(source.Get(i), source.GetObject(i));
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  }, [&] { EndUpdate(); });
 }
 
 int TStrings::IndexOf(std::string_view s) const {
@@ -58,7 +55,7 @@ std::string TStrings::Text() const {
 
 void TStrings::SetText(std::string_view text) {
   BeginUpdate();
-  try {
+  WithEnd([&] {
     Clear();
     size_t i = 0;
     while (i < text.size()) {
@@ -68,11 +65,7 @@ void TStrings::SetText(std::string_view text) {
       if (i < text.size() && text[i] == '\r') ++i;
       if (i < text.size() && text[i] == '\n') ++i;
     }
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  }, [&] { EndUpdate(); });
 }
 
 bool TStrings::Equals(const TStrings& other) const {
@@ -83,13 +76,13 @@ bool TStrings::Equals(const TStrings& other) const {
 }
 
 void TStrings::BeginUpdate() {
-  if (FUpdateCount == 0) SetUpdateState(true);
-  ++FUpdateCount;
+  if (updateCount_ == 0) SetUpdateState(true);
+  ++updateCount_;
 }
 
 void TStrings::EndUpdate() {
-  if (FUpdateCount <= 0) return;
-  if (--FUpdateCount == 0) SetUpdateState(false);
+  if (updateCount_ <= 0) return;
+  if (--updateCount_ == 0) SetUpdateState(false);
 }
 
 void TStrings::SetUpdateState(bool) {}
@@ -102,27 +95,19 @@ void TStrings::Assign(const TPersistent& source) {
   }
   if (other == this) return;
   BeginUpdate();
-  try {
+  WithEnd([&] {
     Clear();
     AddStrings(*other);
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  }, [&] { EndUpdate(); });
 }
 
 void TStrings::ReadStrings(TValueReader& reader) {
   reader.ReadListBegin();
   BeginUpdate();
-  try {
+  WithEnd([&] {
     Clear();
     while (!reader.EndOfList()) Add(reader.ReadString());
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  }, [&] { EndUpdate(); });
   reader.ReadListEnd();
 }
 

@@ -36,7 +36,7 @@ class TStrings : public TPersistent {
   // Changes between BeginUpdate and the outer EndUpdate are announced once, at the end.
   void BeginUpdate();
   void EndUpdate();
-  int UpdateCount() const { return FUpdateCount; }
+  int UpdateCount() const { return updateCount_; }
 
   // From another string list: the lines (and objects) replace these, inside one update.
   void Assign(const TPersistent& source) override;
@@ -50,7 +50,7 @@ class TStrings : public TPersistent {
   void WriteStrings(class TValueWriter& writer) const;
 
  private:
-  int FUpdateCount = 0;
+  int updateCount_ = 0;
 };
 
 }  // namespace platform

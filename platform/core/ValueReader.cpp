@@ -15,11 +15,11 @@ constexpr int kMaxDepth = 64;
 }  // namespace
 
 TValueKind TValueReader::NextValue() const {
-  TStreamReader peek = FIn;
+  TStreamReader peek = in_;
   return static_cast<TValueKind>(peek.ReadByte());
 }
 
-TValueKind TValueReader::ReadValue() { return static_cast<TValueKind>(FIn.ReadByte()); }
+TValueKind TValueReader::ReadValue() { return static_cast<TValueKind>(in_.ReadByte()); }
 
 void TValueReader::ReadListBegin() {
   TValueKind k = ReadValue();
@@ -35,18 +35,18 @@ std::string TValueReader::ReadString() {
   TValueKind k = ReadValue();
   switch (k) {
     case TValueKind::vaString:
-      return FIn.ReadShortString();
+      return in_.ReadShortString();
     case TValueKind::vaLString:
-      return FIn.ReadString(FIn.ReadCount(1));
+      return in_.ReadString(in_.ReadCount(1));
     case TValueKind::vaUTF8String: {
-      std::string utf8 = FIn.ReadString(FIn.ReadCount(1));
+      std::string utf8 = in_.ReadString(in_.ReadCount(1));
       return Utf16ToCp1252(Utf8ToUtf16(utf8));
     }
     case TValueKind::vaWString: {
-      size_t n = FIn.ReadCount(2);
+      size_t n = in_.ReadCount(2);
       std::u16string w;
       w.reserve(n);
-      for (size_t i = 0; i < n; ++i) w.push_back(static_cast<char16_t>(FIn.ReadUInt16()));
+      for (size_t i = 0; i < n; ++i) w.push_back(static_cast<char16_t>(in_.ReadUInt16()));
       return Utf16ToCp1252(w);
     }
     default:
@@ -58,23 +58,23 @@ int64_t TValueReader::ReadInt64() {
   TValueKind k = ReadValue();
   switch (k) {
     case TValueKind::vaInt8:
-      return static_cast<int8_t>(FIn.ReadByte());
+      return static_cast<int8_t>(in_.ReadByte());
     case TValueKind::vaInt16:
-      return FIn.ReadInt16();
+      return in_.ReadInt16();
     case TValueKind::vaInt32:
-      return FIn.ReadInt32();
+      return in_.ReadInt32();
     case TValueKind::vaInt64:
-      return FIn.ReadInt64();
+      return in_.ReadInt64();
     default:
       KindError(k, "an integer");
   }
 }
 
 int32_t TValueReader::ReadInteger() {
-  TStreamReader save = FIn;
+  TStreamReader save = in_;
   int64_t v = ReadInt64();
   if (v < INT32_MIN || v > INT32_MAX) {
-    FIn = save;
+    in_ = save;
     throw EReadError("Integer " + std::to_string(v) + " out of range");
   }
   return static_cast<int32_t>(v);
@@ -84,11 +84,11 @@ double TValueReader::ReadFloat() {
   TValueKind k = NextValue();
   if (k == TValueKind::vaExtended || k == TValueKind::vaDate) {
     ReadValue();
-    return FIn.ReadDouble();
+    return in_.ReadDouble();
   }
   if (k == TValueKind::vaSingle) {
     ReadValue();
-    uint32_t bits = FIn.ReadUInt32();
+    uint32_t bits = in_.ReadUInt32();
     float f;
     static_assert(sizeof f == 4);
     __builtin_memcpy(&f, &bits, 4);
@@ -108,7 +108,7 @@ std::string TValueReader::ReadIdent() {
   TValueKind k = ReadValue();
   switch (k) {
     case TValueKind::vaIdent:
-      return FIn.ReadShortString();
+      return in_.ReadShortString();
     case TValueKind::vaFalse:
       return "False";
     case TValueKind::vaTrue:
@@ -138,38 +138,38 @@ void TValueReader::SkipValue(int depth) {
       ReadListEnd();
       return;
     case TValueKind::vaInt8:
-      FIn.ReadBytes(1);
+      in_.ReadBytes(1);
       return;
     case TValueKind::vaInt16:
-      FIn.ReadBytes(2);
+      in_.ReadBytes(2);
       return;
     case TValueKind::vaInt32:
     case TValueKind::vaSingle:
-      FIn.ReadBytes(4);
+      in_.ReadBytes(4);
       return;
     case TValueKind::vaExtended:
     case TValueKind::vaDate:
     case TValueKind::vaCurrency:
     case TValueKind::vaInt64:
-      FIn.ReadBytes(8);
+      in_.ReadBytes(8);
       return;
     case TValueKind::vaString:
     case TValueKind::vaIdent:
-      FIn.ReadBytes(FIn.ReadByte());
+      in_.ReadBytes(in_.ReadByte());
       return;
     case TValueKind::vaBinary:
     case TValueKind::vaLString:
     case TValueKind::vaUTF8String:
-      FIn.ReadBytes(FIn.ReadCount(1));
+      in_.ReadBytes(in_.ReadCount(1));
       return;
     case TValueKind::vaWString:
-      FIn.ReadBytes(FIn.ReadCount(2) * 2);
+      in_.ReadBytes(in_.ReadCount(2) * 2);
       return;
     case TValueKind::vaSet:
       while (true) {
-        uint8_t n = FIn.ReadByte();
+        uint8_t n = in_.ReadByte();
         if (n == 0) return;
-        FIn.ReadBytes(n);
+        in_.ReadBytes(n);
       }
     case TValueKind::vaCollection:
       // Items: optional order value, then properties (name + value) ended by 0, ended by 0.
@@ -180,7 +180,7 @@ void TValueReader::SkipValue(int depth) {
           SkipValue(depth + 1);
         ReadListBegin();
         while (!EndOfList()) {
-          FIn.ReadShortString();
+          in_.ReadShortString();
           SkipValue(depth + 1);
         }
         ReadListEnd();

@@ -13,7 +13,7 @@ namespace platform {
 
 class TValueReader {
  public:
-  explicit TValueReader(std::span<const uint8_t> bytes) : FIn(bytes) {}
+  explicit TValueReader(std::span<const uint8_t> bytes) : in_(bytes) {}
 
   TValueKind NextValue() const;  // the kind of the next value, not consumed
   TValueKind ReadValue();        // the kind byte, consumed
@@ -30,12 +30,12 @@ class TValueReader {
   std::string ReadIdent();
   // Skips one value of any kind (nested lists and collections included).
   void SkipValue();
-  bool AtEnd() const { return FIn.AtEnd(); }
-  size_t Position() const { return FIn.Position(); }
+  bool AtEnd() const { return in_.AtEnd(); }
+  size_t Position() const { return in_.Position(); }
 
  private:
   void SkipValue(int depth);
-  TStreamReader FIn;
+  TStreamReader in_;
 };
 
 }  // namespace platform

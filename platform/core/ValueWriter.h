@@ -14,7 +14,7 @@ class TMemoryStream;
 
 class TValueWriter {
  public:
-  explicit TValueWriter(TMemoryStream& out) : FOut(out) {}
+  explicit TValueWriter(TMemoryStream& out) : out_(out) {}
 
   void WriteValue(TValueKind kind);
   void WriteListBegin() { WriteValue(TValueKind::vaList); }
@@ -31,7 +31,7 @@ class TValueWriter {
   void WriteBinary(std::span<const uint8_t> bytes);
 
  private:
-  TMemoryStream& FOut;
+  TMemoryStream& out_;
 };
 
 }  // namespace platform

@@ -17,37 +17,37 @@ bool IsIdentChar(char c) { return IsIdentStart(c) || std::isdigit(static_cast<un
 
 class TParser {
  public:
-  TParser(std::string_view text, std::string_view formName) : FText(text), FForm(formName) {}
+  TParser(std::string_view text, std::string_view formName) : text_(text), form_(formName) {}
 
   TFormObject ParseRoot() {
     SkipSpace();
     TFormObject root = ParseObject(0);
     SkipSpace();
-    if (FPos < FText.size()) Error("text after the final 'end'");
+    if (pos_ < text_.size()) Error("text after the final 'end'");
     return root;
   }
 
  private:
   [[noreturn]] void Error(const std::string& what) const {
     std::string where;
-    if (!FObject.empty()) where = FObject + (FProperty.empty() ? "" : "." + FProperty) + ": ";
-    throw EReadError("Error reading " + std::string(FForm) + " (line " + std::to_string(FLine) +
+    if (!object_.empty()) where = object_ + (property_.empty() ? "" : "." + property_) + ": ";
+    throw EReadError("Error reading " + std::string(form_) + " (line " + std::to_string(line_) +
                      "): " + where + what);
   }
 
-  bool AtEnd() const { return FPos >= FText.size(); }
+  bool AtEnd() const { return pos_ >= text_.size(); }
   char Peek(size_t ahead = 0) const {
-    return FPos + ahead < FText.size() ? FText[FPos + ahead] : '\0';
+    return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0';
   }
 
   void SkipSpace() {
-    while (FPos < FText.size()) {
-      char c = FText[FPos];
+    while (pos_ < text_.size()) {
+      char c = text_[pos_];
       if (c == '\n') {
-        ++FLine;
-        ++FPos;
+        ++line_;
+        ++pos_;
       } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
-        ++FPos;
+        ++pos_;
       } else {
         break;
       }
@@ -58,68 +58,68 @@ class TParser {
   std::string Ident(bool dotted, const char* what) {
     SkipSpace();
     if (!IsIdentStart(Peek())) Error(std::string(what) + " expected");
-    size_t start = FPos;
+    size_t start = pos_;
     while (true) {
-      while (IsIdentChar(Peek())) ++FPos;
+      while (IsIdentChar(Peek())) ++pos_;
       if (dotted && Peek() == '.' && IsIdentStart(Peek(1))) {
-        ++FPos;
+        ++pos_;
         continue;
       }
       break;
     }
-    return std::string(FText.substr(start, FPos - start));
+    return std::string(text_.substr(start, pos_ - start));
   }
 
   bool PeekKeyword(std::string_view word) const {
-    if (FPos + word.size() > FText.size()) return false;
-    if (!SameText(FText.substr(FPos, word.size()), word)) return false;
+    if (pos_ + word.size() > text_.size()) return false;
+    if (!SameText(text_.substr(pos_, word.size()), word)) return false;
     return !IsIdentChar(Peek(word.size())) && Peek(word.size()) != '.';
   }
 
   void Expect(char c) {
     SkipSpace();
     if (Peek() != c) Error(std::string("'") + c + "' expected");
-    ++FPos;
+    ++pos_;
   }
 
   TFormObject ParseObject(int depth) {
     if (depth > kMaxFormObjectDepth) Error("objects nested too deeply");
     TFormObject obj;
-    obj.Line = FLine;
+    obj.Line = line_;
     SkipSpace();
     if (PeekKeyword("object")) {
       obj.Kind = TFormObject::TKind::Object;
-      FPos += 6;
+      pos_ += 6;
     } else if (PeekKeyword("inherited")) {
       obj.Kind = TFormObject::TKind::Inherited;
-      FPos += 9;
+      pos_ += 9;
     } else if (PeekKeyword("inline")) {
       obj.Kind = TFormObject::TKind::Inline;
-      FPos += 6;
+      pos_ += 6;
     } else {
       Error("'object', 'inherited' or 'inline' expected");
     }
     std::string first = Ident(false, "component name");
     SkipSpace();
     if (Peek() == ':') {
-      ++FPos;
+      ++pos_;
       obj.Name = first;
       obj.ClassName = Ident(false, "class name");
     } else {
       obj.ClassName = first;  // an unnamed object
     }
-    std::string outerObject = FObject;
-    FObject = obj.Name.empty() ? obj.ClassName : obj.Name;
-    FProperty.clear();
+    std::string outerObject = object_;
+    object_ = obj.Name.empty() ? obj.ClassName : obj.Name;
+    property_.clear();
     SkipSpace();
     if (Peek() == '[') Error("child positions ('[n]' after the class) are not supported");
     while (true) {
       SkipSpace();
       if (AtEnd()) Error("'end' of " + (obj.Name.empty() ? obj.ClassName : obj.Name) + " missing");
       if (PeekKeyword("end")) {
-        FPos += 3;
-        FObject = outerObject;
-        FProperty.clear();
+        pos_ += 3;
+        object_ = outerObject;
+        property_.clear();
         return obj;
       }
       if (PeekKeyword("object") || PeekKeyword("inherited") || PeekKeyword("inline")) {
@@ -132,13 +132,13 @@ class TParser {
 
   TFormProperty ParseProperty(int depth) {
     TFormProperty p;
-    p.Line = FLine;
+    p.Line = line_;
     p.Path = Ident(true, "property name");
-    std::string outerProperty = FProperty;
-    if (depth == 0) FProperty = p.Path;
+    std::string outerProperty = property_;
+    if (depth == 0) property_ = p.Path;
     Expect('=');
     p.Value = ParseValue(depth);
-    FProperty = depth == 0 ? std::string() : outerProperty;
+    property_ = depth == 0 ? std::string() : outerProperty;
     return p;
   }
 
@@ -146,7 +146,7 @@ class TParser {
     if (depth > kMaxFormValueDepth) Error("values nested too deeply");
     SkipSpace();
     TFormValue v;
-    v.Line = FLine;
+    v.Line = line_;
     char c = Peek();
     if (c == '\'' || c == '#') {
       ParseString(v);
@@ -156,19 +156,19 @@ class TParser {
       v.Kind = TFormValue::TKind::Ident;
       v.Str = Ident(true, "identifier");
     } else if (c == '[') {
-      ++FPos;
+      ++pos_;
       v.Kind = TFormValue::TKind::Set;
       SkipSpace();
       if (Peek() != ']') {
         while (true) {
           TFormValue item;
           item.Kind = TFormValue::TKind::Ident;
-          item.Line = FLine;
+          item.Line = line_;
           item.Str = Ident(false, "set element");
           v.Items.push_back(std::move(item));
           SkipSpace();
           if (Peek() == ',') {
-            ++FPos;
+            ++pos_;
             continue;
           }
           break;
@@ -176,36 +176,36 @@ class TParser {
       }
       Expect(']');
     } else if (c == '(') {
-      ++FPos;
+      ++pos_;
       v.Kind = TFormValue::TKind::List;
       while (true) {
         SkipSpace();
         if (AtEnd()) Error("')' missing");
         if (Peek() == ')') {
-          ++FPos;
+          ++pos_;
           break;
         }
         v.Items.push_back(ParseValue(depth + 1));
       }
     } else if (c == '<') {
-      ++FPos;
+      ++pos_;
       v.Kind = TFormValue::TKind::Collection;
       while (true) {
         SkipSpace();
         if (AtEnd()) Error("'>' missing");
         if (Peek() == '>') {
-          ++FPos;
+          ++pos_;
           break;
         }
         if (!PeekKeyword("item")) Error("'item' expected");
         TFormItem item;
-        item.Line = FLine;
-        FPos += 4;
+        item.Line = line_;
+        pos_ += 4;
         while (true) {
           SkipSpace();
           if (AtEnd()) Error("'end' of item missing");
           if (PeekKeyword("end")) {
-            FPos += 3;
+            pos_ += 3;
             break;
           }
           item.Properties.push_back(ParseProperty(depth + 1));
@@ -213,7 +213,7 @@ class TParser {
         v.CollectionItems.push_back(std::move(item));
       }
     } else if (c == '{') {
-      ++FPos;
+      ++pos_;
       v.Kind = TFormValue::TKind::Binary;
       int nibble = -1;
       while (true) {
@@ -221,7 +221,7 @@ class TParser {
         if (AtEnd()) Error("'}' missing");
         char h = Peek();
         if (h == '}') {
-          ++FPos;
+          ++pos_;
           break;
         }
         int d = std::isdigit(static_cast<unsigned char>(h)) ? h - '0'
@@ -229,7 +229,7 @@ class TParser {
                 : (h >= 'A' && h <= 'F')                    ? h - 'A' + 10
                                                             : -1;
         if (d < 0) Error("hexadecimal digit expected in binary data");
-        ++FPos;
+        ++pos_;
         if (nibble < 0) {
           nibble = d;
         } else {
@@ -248,20 +248,20 @@ class TParser {
     bool negative = false;
     if (Peek() == '-' || Peek() == '+') {
       negative = Peek() == '-';
-      ++FPos;
+      ++pos_;
     }
     if (Peek() == '$') {
-      ++FPos;
-      size_t start = FPos;
+      ++pos_;
+      size_t start = pos_;
       uint64_t value = 0;
       while (std::isxdigit(static_cast<unsigned char>(Peek()))) {
-        if (FPos - start >= 16) Error("hexadecimal number too long");
+        if (pos_ - start >= 16) Error("hexadecimal number too long");
         char h = Peek();
         int d = std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (h | 0x20) - 'a' + 10;
         value = value << 4 | static_cast<uint64_t>(d);
-        ++FPos;
+        ++pos_;
       }
-      if (FPos == start) Error("hexadecimal digits expected after '$'");
+      if (pos_ == start) Error("hexadecimal digits expected after '$'");
       if (value > 0x7FFFFFFFFFFFFFFFull) Error("hexadecimal number out of range");
       v.Kind = TFormValue::TKind::Integer;
       // $FFFFFFFF is the 32-bit pattern -1, as the description format writes colours.
@@ -270,23 +270,23 @@ class TParser {
       v.Int = negative ? -i : i;
       return;
     }
-    size_t start = FPos;
-    while (std::isdigit(static_cast<unsigned char>(Peek()))) ++FPos;
-    if (FPos == start) Error("number expected");
+    size_t start = pos_;
+    while (std::isdigit(static_cast<unsigned char>(Peek()))) ++pos_;
+    if (pos_ == start) Error("number expected");
     bool real = false;
     if (Peek() == '.' && std::isdigit(static_cast<unsigned char>(Peek(1)))) {
       real = true;
-      ++FPos;
-      while (std::isdigit(static_cast<unsigned char>(Peek()))) ++FPos;
+      ++pos_;
+      while (std::isdigit(static_cast<unsigned char>(Peek()))) ++pos_;
     }
     if ((Peek() == 'e' || Peek() == 'E') &&
         (std::isdigit(static_cast<unsigned char>(Peek(1))) ||
          ((Peek(1) == '-' || Peek(1) == '+') && std::isdigit(static_cast<unsigned char>(Peek(2)))))) {
       real = true;
-      FPos += 2;
-      while (std::isdigit(static_cast<unsigned char>(Peek()))) ++FPos;
+      pos_ += 2;
+      while (std::isdigit(static_cast<unsigned char>(Peek()))) ++pos_;
     }
-    std::string digits(FText.substr(start, FPos - start));
+    std::string digits(text_.substr(start, pos_ - start));
     if (digits.size() > 40) Error("number too long");
     if (real) {
       v.Kind = TFormValue::TKind::Float;
@@ -308,14 +308,14 @@ class TParser {
     while (true) {
       char c = Peek();
       if (c == '\'') {
-        ++FPos;
+        ++pos_;
         while (true) {
           if (AtEnd() || Peek() == '\n' || Peek() == '\r') Error("unterminated string");
           char s = Peek();
-          ++FPos;
+          ++pos_;
           if (s == '\'') {
             if (Peek() == '\'') {
-              ++FPos;
+              ++pos_;
             } else {
               break;
             }
@@ -324,26 +324,26 @@ class TParser {
           wide.push_back(Cp1252ToUnicode(static_cast<uint8_t>(s)));
         }
       } else if (c == '#') {
-        ++FPos;
+        ++pos_;
         uint32_t code = 0;
-        size_t start = FPos;
+        size_t start = pos_;
         if (Peek() == '$') {
-          ++FPos;
-          start = FPos;
-          while (std::isxdigit(static_cast<unsigned char>(Peek())) && FPos - start < 6) {
+          ++pos_;
+          start = pos_;
+          while (std::isxdigit(static_cast<unsigned char>(Peek())) && pos_ - start < 6) {
             char h = Peek();
             code = code * 16 + static_cast<uint32_t>(std::isdigit(static_cast<unsigned char>(h))
                                                          ? h - '0'
                                                          : (h | 0x20) - 'a' + 10);
-            ++FPos;
+            ++pos_;
           }
         } else {
-          while (std::isdigit(static_cast<unsigned char>(Peek())) && FPos - start < 6) {
+          while (std::isdigit(static_cast<unsigned char>(Peek())) && pos_ - start < 6) {
             code = code * 10 + static_cast<uint32_t>(Peek() - '0');
-            ++FPos;
+            ++pos_;
           }
         }
-        if (FPos == start) Error("character code expected after '#'");
+        if (pos_ == start) Error("character code expected after '#'");
         if (code > 0xFFFF) Error("character code out of range");
         if (code > 255) {
           v.Wide = true;
@@ -354,17 +354,17 @@ class TParser {
         wide.push_back(static_cast<char16_t>(code));
       } else {
         // A '+' continues the string on the next piece, possibly on the next line.
-        size_t save = FPos;
-        int saveLine = FLine;
+        size_t save = pos_;
+        int saveLine = line_;
         SkipSpace();
         if (Peek() == '+') {
-          ++FPos;
+          ++pos_;
           SkipSpace();
           if (Peek() == '\'' || Peek() == '#') continue;
           Error("string expected after '+'");
         }
-        FPos = save;
-        FLine = saveLine;
+        pos_ = save;
+        line_ = saveLine;
         break;
       }
     }
@@ -376,12 +376,12 @@ class TParser {
     }
   }
 
-  std::string_view FText;
-  std::string_view FForm;
-  std::string FObject;    // for messages: the object and property being parsed
-  std::string FProperty;
-  size_t FPos = 0;
-  int FLine = 1;
+  std::string_view text_;
+  std::string_view form_;
+  std::string object_;    // for messages: the object and property being parsed
+  std::string property_;
+  size_t pos_ = 0;
+  int line_ = 1;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/MemoryStream.h"
 #include "platform/core/Collection.h"
 #include "platform/core/Reader.h"
+#include "platform/core/ScopeGuard.h"
 #include "platform/core/StreamReader.h"
 #include "platform/core/ValueReader.h"
 #include "platform/forms/FormParser.h"
@@ -177,32 +178,32 @@ void ResolvePendingFor(TComponent& root) {
 
 class TFilerForRead final : public TFiler {
  public:
-  TFilerForRead(std::string_view name, const TFormValue& value) : FName(name), FValue(value) {}
+  TFilerForRead(std::string_view name, const TFormValue& value) : name_(name), value_(value) {}
   void DefineProperty(std::string_view name, const TReadProc& read, const TWriteProc&,
                       bool) override {
-    if (FFound || !SameText(name, FName)) return;
-    FFound = true;
+    if (found_ || !SameText(name, name_)) return;
+    found_ = true;
     if (!read) throw EReadError("Property " + std::string(name) + " cannot be read");
-    std::vector<uint8_t> bytes = EncodeFormValue(FValue);
+    std::vector<uint8_t> bytes = EncodeFormValue(value_);
     TValueReader reader(bytes);
     read(reader);
   }
   void DefineBinaryProperty(std::string_view name, const TBinaryReadProc& read,
                             const TBinaryWriteProc&, bool) override {
-    if (FFound || !SameText(name, FName)) return;
-    FFound = true;
-    if (FValue.Kind != TFormValue::TKind::Binary)
+    if (found_ || !SameText(name, name_)) return;
+    found_ = true;
+    if (value_.Kind != TFormValue::TKind::Binary)
       throw EReadError("Binary data ({ ... }) expected for " + std::string(name));
     if (!read) throw EReadError("Property " + std::string(name) + " cannot be read");
-    TStreamReader reader(FValue.Bytes);
+    TStreamReader reader(value_.Bytes);
     read(reader);
   }
-  bool Found() const { return FFound; }
+  bool Found() const { return found_; }
 
  private:
-  std::string_view FName;
-  const TFormValue& FValue;
-  bool FFound = false;
+  std::string_view name_;
+  const TFormValue& value_;
+  bool found_ = false;
 };
 
 const char* KindName(TFormValue::TKind k) {
@@ -222,33 +223,33 @@ const char* KindName(TFormValue::TKind k) {
 class TFormReader final : public TReader {
  public:
   TFormReader(TComponent& root, std::string form, TSession& session)
-      : FRoot(root), FForm(std::move(form)), FSession(session) {}
+      : root_(root), form_(std::move(form)), session_(session) {}
 
   void ReadRoot(const TFormObject& node) {
-    FNode = &node;
-    FParent = nullptr;
+    node_ = &node;
+    parent_ = nullptr;
     try {
-      TComponentAccess::ReadState(FRoot, *this);
+      TComponentAccess::ReadState(root_, *this);
     } catch (const EFormError&) {
       throw;
     } catch (const std::exception& e) {
-      Fail(FForm, node.Line, FRoot.Name(), e.what());
+      Fail(form_, node.Line, root_.Name(), e.what());
     }
   }
 
   void ReadData(TComponent& c) override {
-    const TFormObject* node = FNode;
+    const TFormObject* node = node_;
     if (!node) throw EInvalidOperation("ReadData outside of a form read");
     for (const TFormProperty& p : node->Properties) Apply(c, c, p, p.Path, 0);
     TComponent* childParent = c.GetChildParent();
     TComponent* childOwner = c.GetChildOwner();
-    if (!childOwner) childOwner = &FRoot;
+    if (!childOwner) childOwner = &root_;
     for (const TFormObject& child : node->Children) ReadComponent(child, childParent, *childOwner);
   }
 
-  TComponent* Parent() const override { return FParent; }
-  TComponent* Root() const override { return &FRoot; }
-  const char* FormName() const override { return FForm.c_str(); }
+  TComponent* Parent() const override { return parent_; }
+  TComponent* Root() const override { return &root_; }
+  const char* FormName() const override { return form_.c_str(); }
 
  private:
   void ReadComponent(const TFormObject& node, TComponent* parent, TComponent& owner) {
@@ -257,45 +258,45 @@ class TFormReader final : public TReader {
     if (node.Kind == TFormObject::TKind::Inherited) {
       c = owner.FindComponent(name);
       if (!c || name.empty())
-        Fail(FForm, node.Line, name, "inherited component '" + name + "' not found in " +
+        Fail(form_, node.Line, name, "inherited component '" + name + "' not found in " +
                                          (owner.Name().empty() ? owner.ClassName() : owner.Name()));
       if (!SameText(c->ClassName(), node.ClassName) && !c->InheritsFrom(node.ClassName))
-        Fail(FForm, node.Line, name, "is a " + c->ClassName() + ", not a " + node.ClassName);
+        Fail(form_, node.Line, name, "is a " + c->ClassName() + ", not a " + node.ClassName);
     } else {
       const TClassInfo* info = Classes().Find(node.ClassName);
-      if (!info) Fail(FForm, node.Line, name, "Class " + node.ClassName + " not found");
+      if (!info) Fail(form_, node.Line, name, "Class " + node.ClassName + " not found");
       if (!info->CanCreate())
-        Fail(FForm, node.Line, name, "Class " + node.ClassName + " cannot be created by name");
+        Fail(form_, node.Line, name, "Class " + node.ClassName + " cannot be created by name");
       if (!name.empty() && owner.FindComponent(name))
-        Fail(FForm, node.Line, name, "A component named " + name + " already exists");
+        Fail(form_, node.Line, name, "A component named " + name + " already exists");
       if (!IsValidIdent(name))
-        Fail(FForm, node.Line, name, "'" + name + "' is not a valid component name");
+        Fail(form_, node.Line, name, "'" + name + "' is not a valid component name");
       try {
         c = info->CreateInstance(&owner);
         c->SetName(name);
       } catch (const EFormError&) {
         throw;
       } catch (const std::exception& e) {
-        Fail(FForm, node.Line, name, e.what());
+        Fail(form_, node.Line, name, e.what());
       }
       if (node.Kind == TFormObject::TKind::Inline) c->SetComponentStateFlags(csInline, true);
     }
-    if (std::find(FSession.Loaded.begin(), FSession.Loaded.end(), c) == FSession.Loaded.end())
-      FSession.Loaded.push_back(c);
+    if (std::find(session_.Loaded.begin(), session_.Loaded.end(), c) == session_.Loaded.end())
+      session_.Loaded.push_back(c);
     c->SetComponentStateFlags(csLoading | csReading, true);
-    const TFormObject* savedNode = FNode;
-    TComponent* savedParent = FParent;
-    FNode = &node;
-    FParent = parent;
+    const TFormObject* savedNode = node_;
+    TComponent* savedParent = parent_;
+    node_ = &node;
+    parent_ = parent;
     try {
       TComponentAccess::ReadState(*c, *this);
     } catch (const EFormError&) {
       throw;
     } catch (const std::exception& e) {
-      Fail(FForm, node.Line, name, e.what());
+      Fail(form_, node.Line, name, e.what());
     }
-    FNode = savedNode;
-    FParent = savedParent;
+    node_ = savedNode;
+    parent_ = savedParent;
     c->SetComponentStateFlags(csReading, false);
   }
 
@@ -315,11 +316,11 @@ class TFormReader final : public TReader {
       for (size_t i = 0; i + 1 < parts.size(); ++i) {
         const TClassInfo* info = obj->ClassInfo();
         const TPropInfo* prop = info ? info->FindProperty(parts[i]) : nullptr;
-        if (!prop) Fail(FForm, p.Line, where, "Property " + parts[i] + " does not exist");
+        if (!prop) Fail(form_, p.Line, where, "Property " + parts[i] + " does not exist");
         if (prop->Kind != TPropKind::Object)
-          Fail(FForm, p.Line, where, "Property " + parts[i] + " has no properties of its own");
+          Fail(form_, p.Line, where, "Property " + parts[i] + " has no properties of its own");
         obj = prop->GetObject(*obj);
-        if (!obj) Fail(FForm, p.Line, where, "Property " + parts[i] + " is empty");
+        if (!obj) Fail(form_, p.Line, where, "Property " + parts[i] + " is empty");
       }
       const std::string& last = parts.back();
       const TClassInfo* info = obj->ClassInfo();
@@ -330,11 +331,11 @@ class TFormReader final : public TReader {
       }
       TFilerForRead filer(last, p.Value);
       obj->DefineProperties(filer);
-      if (!filer.Found()) Fail(FForm, p.Line, where, "Property " + last + " does not exist");
+      if (!filer.Found()) Fail(form_, p.Line, where, "Property " + last + " does not exist");
     } catch (const EFormError&) {
       throw;
     } catch (const std::exception& e) {
-      Fail(FForm, p.Line, where, e.what());
+      Fail(form_, p.Line, where, e.what());
     }
   }
 
@@ -344,7 +345,7 @@ class TFormReader final : public TReader {
                         : v.Kind == TFormValue::TKind::String ? "'" + v.Str + "'"
                         : v.Kind == TFormValue::TKind::Integer ? std::to_string(v.Int)
                                                                : KindName(v.Kind);
-    Fail(FForm, v.Line ? v.Line : p.Line, where, "Invalid property value " + shown + ": " + what);
+    Fail(form_, v.Line ? v.Line : p.Line, where, "Invalid property value " + shown + ": " + what);
   }
 
   void SetValue(TPersistent& obj, TComponent& holder, const TPropInfo& prop, const TFormValue& v,
@@ -412,7 +413,7 @@ class TFormReader final : public TReader {
           Invalid(p, where, v, "the properties of " + prop.Name + " are set one by one");
         if (depth > kMaxFormValueDepth) Invalid(p, where, v, "collections nested too deeply");
         collection->BeginUpdate();
-        try {
+        WithEnd([&] {
           collection->Clear();
           for (size_t i = 0; i < v.CollectionItems.size(); ++i) {
             TCollectionItem& item = collection->Add();
@@ -421,11 +422,7 @@ class TFormReader final : public TReader {
               Apply(item, holder, ip, shown, depth + 1);
             }
           }
-        } catch (...) {
-          collection->EndUpdate();
-          throw;
-        }
-        collection->EndUpdate();
+        }, [&] { collection->EndUpdate(); });
         return;
       }
       case TPropKind::Component: {
@@ -435,15 +432,15 @@ class TFormReader final : public TReader {
           return;
         }
         TFixup f;
-        f.Root = &FRoot;
+        f.Root = &root_;
         f.Holder = &holder;
         f.Instance = &obj;
         f.Prop = &prop;
         f.Target = v.Str;
-        f.Form = FForm;
+        f.Form = form_;
         f.Where = where;
         f.Line = v.Line;
-        FSession.Local.push_back(std::move(f));
+        session_.Local.push_back(std::move(f));
         return;
       }
       case TPropKind::Method: {
@@ -453,27 +450,27 @@ class TFormReader final : public TReader {
           prop.SetMethod(obj, std::any());
           return;
         }
-        const TClassInfo* rootClass = FRoot.ClassInfo();
+        const TClassInfo* rootClass = root_.ClassInfo();
         const THandlerInfo* h = rootClass ? rootClass->FindHandler(v.Str) : nullptr;
         if (!h)
-          Fail(FForm, v.Line, where, "Handler " + v.Str + " not found in " + FRoot.ClassName());
+          Fail(form_, v.Line, where, "Handler " + v.Str + " not found in " + root_.ClassName());
         if (h->Type != prop.MethodType)
-          Fail(FForm, v.Line, where,
+          Fail(form_, v.Line, where,
                "Handler " + v.Str + " does not have the parameters of " + prop.Name);
-        std::any bound = h->Bind(FRoot);
+        std::any bound = h->Bind(root_);
         if (!bound.has_value())
-          Fail(FForm, v.Line, where, "Handler " + v.Str + " cannot be bound to " + FRoot.ClassName());
+          Fail(form_, v.Line, where, "Handler " + v.Str + " cannot be bound to " + root_.ClassName());
         prop.SetMethod(obj, bound);
         return;
       }
     }
   }
 
-  TComponent& FRoot;
-  std::string FForm;
-  TSession& FSession;
-  const TFormObject* FNode = nullptr;
-  TComponent* FParent = nullptr;
+  TComponent& root_;
+  std::string form_;
+  TSession& session_;
+  const TFormObject* node_ = nullptr;
+  TComponent* parent_ = nullptr;
 };
 
 constexpr size_t kMaxRootNesting = 16;
@@ -585,13 +582,7 @@ void ReadComponentTexts(TComponent& root, std::span<const TFormSource> levels) {
   }
   if (!outermost) return;
   session->Finished = true;
-  try {
-    RunLoaded(*session);
-  } catch (...) {
-    endSession();
-    throw;
-  }
-  endSession();
+  WithEnd([&] { RunLoaded(*session); }, endSession);
 }
 
 void ReadComponentText(TComponent& root, std::string_view text, std::string_view name) {

@@ -17,7 +17,7 @@ namespace {
 
 class TFilerForWrite final : public TFiler {
  public:
-  explicit TFilerForWrite(std::string_view only) : FOnly(only) {}
+  explicit TFilerForWrite(std::string_view only) : only_(only) {}
   void DefineProperty(std::string_view name, const TReadProc&, const TWriteProc& write,
                       bool hasData) override {
     if (!Wanted(name) || !hasData || !write) return;
@@ -36,12 +36,12 @@ class TFilerForWrite final : public TFiler {
   std::vector<TDefinedProperty> Result;
 
  private:
-  bool Wanted(std::string_view name) const { return FOnly.empty() || SameText(name, FOnly); }
+  bool Wanted(std::string_view name) const { return only_.empty() || SameText(name, only_); }
   void Add(std::string_view name, bool binary, const TMemoryStream& out) {
     auto b = out.Bytes();
     Result.push_back(TDefinedProperty{std::string(name), binary, std::vector<uint8_t>(b.begin(), b.end())});
   }
-  std::string_view FOnly;
+  std::string_view only_;
 };
 
 void Indent(std::string& out, int indent) { out.append(static_cast<size_t>(indent), ' '); }

@@ -20,7 +20,7 @@ bool ValidKind(uint8_t k) { return k >= 1 && k <= 5; }
 
 const TLanguageModule::Entry* TLanguageModule::Find(TResourceKind kind,
                                                     std::string_view name) const {
-  for (const Entry& e : FEntries)
+  for (const Entry& e : entries_)
     if (e.Kind == kind && SameText(e.Name, name)) return &e;
   return nullptr;
 }
@@ -45,8 +45,8 @@ std::unique_ptr<TLanguageModule> TLanguageModule::Parse(std::span<const uint8_t>
     if (count > in.Remaining() / kMinEntrySize)
       return fail("entry count " + std::to_string(count) + " exceeds the file");
     auto module = std::make_unique<TLanguageModule>();
-    module->FFileName = std::string(fileName);
-    module->FEntries.reserve(count);
+    module->fileName_ = std::string(fileName);
+    module->entries_.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
       std::string at = "entry " + std::to_string(i);
       uint8_t kind = in.ReadByte();
@@ -76,7 +76,7 @@ std::unique_ptr<TLanguageModule> TLanguageModule::Parse(std::span<const uint8_t>
           return fail(at + ": " + e.Message());
         }
       }
-      module->FEntries.push_back(
+      module->entries_.push_back(
           Entry{static_cast<TResourceKind>(kind), name, std::vector<uint8_t>(data.begin(), data.end())});
     }
     if (!in.AtEnd()) return fail(std::to_string(in.Remaining()) + " bytes after the last entry");

@@ -38,15 +38,15 @@ class TLanguageModule {
   // Reads and parses a file (at most kMaxFileSize bytes); null when missing or invalid.
   static std::unique_ptr<TLanguageModule> Load(const std::string& path, std::string* error);
 
-  const std::string& FileName() const { return FFileName; }
-  const std::vector<Entry>& Entries() const { return FEntries; }
+  const std::string& FileName() const { return fileName_; }
+  const std::vector<Entry>& Entries() const { return entries_; }
   const Entry* Find(TResourceKind kind, std::string_view name) const;
 
   static constexpr size_t kMaxFileSize = 64u << 20;
 
  private:
-  std::string FFileName;
-  std::vector<Entry> FEntries;
+  std::string fileName_;
+  std::vector<Entry> entries_;
 };
 
 // The bytes of a module holding Entries (for tools and tests).

@@ -67,21 +67,21 @@ void TResourceStore::AddBuiltIn(std::span<const TEmbeddedResource> resources) {
       name = r.FileName;
     }
     bool replaced = false;
-    for (Entry& e : FBuiltIn)
+    for (Entry& e : builtIn_)
       if (e.Kind == r.Kind && SameText(e.Name, name)) {
         e.Bytes = bytes;
         replaced = true;
       }
-    if (!replaced) FBuiltIn.push_back(Entry{r.Kind, std::move(name), bytes});
+    if (!replaced) builtIn_.push_back(Entry{r.Kind, std::move(name), bytes});
   }
 }
 
 std::optional<std::span<const uint8_t>> TResourceStore::Find(TResourceKind kind,
                                                               std::string_view name) const {
-  if (FModule)
-    if (const TLanguageModule::Entry* e = FModule->Find(kind, name))
+  if (module_)
+    if (const TLanguageModule::Entry* e = module_->Find(kind, name))
       return std::span<const uint8_t>(e->Bytes);
-  for (const Entry& e : FBuiltIn)
+  for (const Entry& e : builtIn_)
     if (e.Kind == kind && SameText(e.Name, name)) return e.Bytes;
   return std::nullopt;
 }
@@ -93,16 +93,16 @@ std::vector<std::string> TResourceStore::Names(TResourceKind kind) const {
       if (SameText(have, n)) return;
     names.push_back(n);
   };
-  for (const Entry& e : FBuiltIn)
+  for (const Entry& e : builtIn_)
     if (e.Kind == kind) add(e.Name);
-  if (FModule)
-    for (const TLanguageModule::Entry& e : FModule->Entries())
+  if (module_)
+    for (const TLanguageModule::Entry& e : module_->Entries())
       if (e.Kind == kind) add(e.Name);
   return names;
 }
 
 void TResourceStore::SetLanguageModule(std::unique_ptr<TLanguageModule> module) {
-  FModule = std::move(module);
+  module_ = std::move(module);
 }
 
 std::optional<std::string_view> FindFormResource(std::string_view className) {

@@ -44,7 +44,7 @@ class TResourceStore {
   // Makes Module the resource module (the previous one is dropped). Null goes back to the
   // program's own resources.
   void SetLanguageModule(std::unique_ptr<TLanguageModule> module);
-  const TLanguageModule* LanguageModule() const { return FModule.get(); }
+  const TLanguageModule* LanguageModule() const { return module_.get(); }
 
  private:
   struct Entry {
@@ -52,8 +52,8 @@ class TResourceStore {
     std::string Name;
     std::span<const uint8_t> Bytes;
   };
-  std::vector<Entry> FBuiltIn;
-  std::unique_ptr<TLanguageModule> FModule;
+  std::vector<Entry> builtIn_;
+  std::unique_ptr<TLanguageModule> module_;
 };
 
 // The process-wide store, made on first use; FreeResourceStore() at exit.

@@ -71,7 +71,7 @@ TColor TCanvas::Pixel(int32_t x, int32_t y) const {
 }
 
 void TCanvas::SetPixel(int32_t x, int32_t y, TColor c) {
-  CanvasPainter p(*this);
+  TCanvasPainter p(*this);
   if (p.Idle()) return;
   p.Plot(x, y, ColorToPixel(c));
 }
@@ -79,7 +79,7 @@ void TCanvas::SetPixel(int32_t x, int32_t y, TColor c) {
 namespace {
 
 // A pen of width w stamps a w x w square whose top-left is (w - 1) / 2 up and left.
-void StampLine(CanvasPainter& p, const TPen& pen, int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool drawEnd) {
+void StampLine(TCanvasPainter& p, const TPen& pen, int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool drawEnd) {
   const TPixel color = ColorToPixel(pen.Color);
   const int64_t w = std::max<int32_t>(pen.Width, 1);
   const int64_t before = (w - 1) / 2;
@@ -114,14 +114,14 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
   const TPoint from = penPos_;
   penPos_ = {x, y};
   if (Pen.Style == TPenStyle::psClear) return;
-  CanvasPainter p(*this);
+  TCanvasPainter p(*this);
   if (p.Idle()) return;
   StampLine(p, Pen, from.X, from.Y, x, y, false);
 }
 
 void TCanvas::Polyline(std::span<const TPoint> points) {
   if (points.size() < 2 || Pen.Style == TPenStyle::psClear) return;
-  CanvasPainter p(*this);
+  TCanvasPainter p(*this);
   if (p.Idle()) return;
   for (size_t i = 1; i < points.size(); ++i)
     StampLine(p, Pen, points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, false);
@@ -129,7 +129,7 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
 
 // Used by the shapes for the radii of a pie.
 void DrawPenLine(TCanvas& c, int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool drawEnd) {
-  CanvasPainter p(c);
+  TCanvasPainter p(c);
   if (p.Idle()) return;
   StampLine(p, c.Pen, x0, y0, x1, y1, drawEnd);
 }

@@ -153,7 +153,7 @@ class TCanvas {
 
   TRect DeviceClip() const;
   void TextOutAny(int32_t x, int32_t y, std::u32string_view text, const TRect* clip);
-  friend class CanvasPainter;
+  friend class TCanvasPainter;
 };
 
 // Keeps a canvas's state for a scope and puts it back at the end.

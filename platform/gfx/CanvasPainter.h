@@ -11,9 +11,9 @@
 
 namespace platform {
 
-class CanvasPainter {
+class TCanvasPainter {
  public:
-  explicit CanvasPainter(const TCanvas& c) : ox_(c.origin_.X), oy_(c.origin_.Y) {
+  explicit TCanvasPainter(const TCanvas& c) : ox_(c.origin_.X), oy_(c.origin_.Y) {
     if (c.target_) {
       bits_ = c.target_->PixelData().data();
       stride_ = c.target_->Width();

@@ -35,7 +35,7 @@ SourceView ViewOf(const TBitmap& src, bool snapshot) {
 
 // Unscaled transfer of dest (logical) from source device position (sx, sy).
 void Blit(const TCanvas& dstCanvas, Box64 dest, const TBitmap& src, int64_t sx, int64_t sy, TSpanOp op, TPixel key) {
-  CanvasPainter p(dstCanvas);
+  TCanvasPainter p(dstCanvas);
   if (p.Idle() || dest.Empty()) return;
   // Leave out what falls outside the source surface.
   const int64_t shiftX = sx - dest.l, shiftY = sy - dest.t;  // source = dest + shift
@@ -65,7 +65,7 @@ void Blit(const TCanvas& dstCanvas, Box64 dest, const TBitmap& src, int64_t sx, 
 // Columns and Line are the caller's scratch storage.
 void Stretch(const TCanvas& dstCanvas, const Box64& dest, const TBitmap& src, const Box64& source, TSpanOp op,
              TPixel key, std::vector<int64_t>& columns, std::vector<TPixel>& line) {
-  CanvasPainter p(dstCanvas);
+  TCanvasPainter p(dstCanvas);
   if (p.Idle() || dest.Empty() || source.Empty()) return;
   const int64_t dw = dest.r - dest.l, dh = dest.b - dest.t;
   const int64_t sw = source.r - source.l, sh = source.b - source.t;

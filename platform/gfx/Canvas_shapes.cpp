@@ -50,7 +50,7 @@ struct RingRow {
 template <class Rows>
 void PaintFilledShape(TCanvas& c, const Box64& box, Rows rows) {
   if (box.r <= box.l || box.b <= box.t) return;
-  CanvasPainter p(c);
+  TCanvasPainter p(c);
   if (p.Idle()) return;
   const bool withPen = c.Pen.Style != TPenStyle::psClear;
   const bool withBrush = c.Brush.Style != TBrushStyle::bsClear;
@@ -123,7 +123,7 @@ TPoint RadialEnd(const Box64& b, int64_t x, int64_t y) {
 
 void PaintSector(TCanvas& c, const Box64& box, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool pie) {
   if (box.r <= box.l || box.b <= box.t) return;
-  CanvasPainter p(c);
+  TCanvasPainter p(c);
   if (p.Idle()) return;
   const bool withPen = c.Pen.Style != TPenStyle::psClear;
   const bool withBrush = pie && c.Brush.Style != TBrushStyle::bsClear;
@@ -165,7 +165,7 @@ void PaintSector(TCanvas& c, const Box64& box, int32_t x1, int32_t y1, int32_t x
 
 void TCanvas::FillRect(const TRect& r) {
   if (Brush.Style == TBrushStyle::bsClear || r.IsEmpty()) return;
-  CanvasPainter p(*this);
+  TCanvasPainter p(*this);
   if (p.Idle()) return;
   p.Box(r.Left, r.Top, r.Right, r.Bottom, ColorToPixel(Brush.Color));
 }
@@ -205,7 +205,7 @@ void TCanvas::Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_
 void TCanvas::Polygon(std::span<const TPoint> points) {
   if (points.empty()) return;
   if (Brush.Style != TBrushStyle::bsClear && points.size() >= 3) {
-    CanvasPainter p(*this);
+    TCanvasPainter p(*this);
     if (!p.Idle()) {
       int64_t top = points[0].Y, bottom = points[0].Y;
       for (const TPoint& pt : points) {
@@ -250,7 +250,7 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
 
 void TCanvas::FillRegion(const TRegion& rgn) {
   if (Brush.Style == TBrushStyle::bsClear || rgn.IsEmpty()) return;
-  CanvasPainter p(*this);
+  TCanvasPainter p(*this);
   if (p.Idle()) return;
   const TPixel brush = ColorToPixel(Brush.Color);
   for (int32_t i = 0; i < rgn.RowCount(); ++i) {

@@ -69,7 +69,7 @@ void TCanvas::TextOutAny(int32_t x, int32_t y, std::u32string_view text, const T
     top = int64_t{y} - m.tmHeight;
   const int64_t baseline = top + m.tmAscent;
 
-  CanvasPainter p(*this);
+  TCanvasPainter p(*this);
   if (clip) p.Narrow(clip->Left, clip->Top, clip->Right, clip->Bottom);
   if (p.Idle()) return;
   if (Brush.Style == TBrushStyle::bsSolid) p.Box(left, top, left + width, top + m.tmHeight, ColorToPixel(Brush.Color));

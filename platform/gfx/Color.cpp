@@ -1,7 +1,8 @@
 #include "platform/gfx/Color.h"
 
 #include <array>
-#include <cctype>
+
+#include "platform/core/SameText.h"
 
 namespace platform {
 
@@ -78,14 +79,6 @@ constexpr ColorName kColorNames[] = {
     {clInfoBk, "clInfoBk"},
 };
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 }  // namespace
 
 TColor ColorToRGB(TColor c) {
@@ -99,7 +92,7 @@ TColor ColorToRGB(TColor c) {
 
 std::optional<TColor> IdentToColor(std::string_view ident) {
   for (const ColorName& n : kColorNames)
-    if (EqualNoCase(ident, n.name)) return n.color;
+    if (SameText(ident, n.name)) return n.color;
   return std::nullopt;
 }
 

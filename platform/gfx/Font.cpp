@@ -1,20 +1,9 @@
 #include "platform/gfx/Font.h"
 
-#include <cctype>
-
 #include "platform/core/Numbers.h"
+#include "platform/core/SameText.h"
 
 namespace platform {
-
-namespace {
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-}  // namespace
 
 TFont::TFont() : name_("Tahoma"), height_(-11), style_(), color_(clWindowText), charset_(DEFAULT_CHARSET) {}
 
@@ -96,7 +85,7 @@ void TFont::SetCharset(uint8_t cs) {
 }
 
 bool TFont::SameFace(const TFont& o) const {
-  return height_ == o.height_ && style_ == o.style_ && EqualNoCase(name_, o.name_);
+  return height_ == o.height_ && style_ == o.style_ && SameText(name_, o.name_);
 }
 
 bool operator==(const TFont& a, const TFont& b) {
@@ -122,7 +111,7 @@ constexpr CharsetName kCharsets[] = {
 
 std::optional<uint8_t> IdentToCharset(std::string_view ident) {
   for (const CharsetName& c : kCharsets)
-    if (EqualNoCase(ident, c.name)) return c.cs;
+    if (SameText(ident, c.name)) return c.cs;
   return std::nullopt;
 }
 

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cctype>
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
@@ -21,6 +20,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "platform/core/SameText.h"
 #include "platform/gfx/TestFont.h"
 
 namespace platform {
@@ -36,12 +36,6 @@ constexpr size_t kFaceBytes = 12 << 10;
 constexpr size_t kCacheBudget = TFontManager::kCacheBudget;
 constexpr const char* kDisplayFontFile = "Arialrd_s.TTF";
 constexpr const char* kDisplayFontName = "Arial Rounded WT SC";
-
-std::string Lower(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
 
 int32_t RoundDiv(int64_t a, int64_t b) {  // b > 0, a >= 0: halves up
   return static_cast<int32_t>((a * 2 + b) / (b * 2));
@@ -287,9 +281,9 @@ class FontManagerImpl final : public TFontManager {
     r.file.path = path;
     r.file.bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
     r.file.italic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
-    if (face->family_name) r.names.push_back(Lower(face->family_name));
+    if (face->family_name) r.names.push_back(LowerCaseAscii(face->family_name));
     FT_Done_Face(face);
-    for (const std::string& a : aliases) r.names.push_back(Lower(a));
+    for (const std::string& a : aliases) r.names.push_back(LowerCaseAscii(a));
     RemoveFile(path);
     registered_.insert(registered_.begin(), std::move(r));  // the latest registration wins
     ForgetResolutions();
@@ -307,7 +301,7 @@ class FontManagerImpl final : public TFontManager {
     // allocates nothing (a paint asks for a face at every font change of its mark-up).
     const TFontStyles style = font.Style();
     key_.clear();
-    for (char c : font.Name()) key_ += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : font.Name()) key_ += LowerAscii(c);
     const size_t nameLength = key_.size();
     AppendNumber(key_ += '\n', font.Height());
     AppendNumber(key_ += '\n', style.Bits());
@@ -318,7 +312,7 @@ class FontManagerImpl final : public TFontManager {
     const std::string key = key_;
     const std::string lname = key.substr(0, nameLength);
     std::shared_ptr<TFontFace> face;
-    if (lname == Lower(kTestFontName)) {
+    if (lname == LowerCaseAscii(kTestFontName)) {
       face = MakeTestFontFace(font.Height(), style);
     } else {
       const bool bold = style.Contains(TFontStyle::fsBold), italic = style.Contains(TFontStyle::fsItalic);
@@ -390,7 +384,7 @@ class FontManagerImpl final : public TFontManager {
     bool familyOk = !sameFamily;
     FcChar8* fam = nullptr;
     for (int i = 0; !familyOk && FcPatternGetString(m, FC_FAMILY, i, &fam) == FcResultMatch; ++i)
-      familyOk = Lower(reinterpret_cast<const char*>(fam)) == Lower(family);
+      familyOk = LowerCaseAscii(reinterpret_cast<const char*>(fam)) == LowerCaseAscii(family);
     FcChar8* file = nullptr;
     if (familyOk && FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) {
       FontFile f;
@@ -526,7 +520,7 @@ std::string TFontManager::DisplayFontFile(const std::string& programDir) {
   if (fs::is_regular_file(exact, ec)) return exact.string();
   // The file may come with its name in another case.
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-    if (Lower(it->path().filename().string()) == Lower(kDisplayFontFile)) return it->path().string();
+    if (LowerCaseAscii(it->path().filename().string()) == LowerCaseAscii(kDisplayFontFile)) return it->path().string();
   return {};
 }
 

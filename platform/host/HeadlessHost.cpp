@@ -2,37 +2,37 @@
 
 namespace platform {
 
-bool HeadlessHost::Open(std::string&) {
+bool THeadlessHost::Open(std::string&) {
   open_ = true;
   return true;
 }
 
-void HeadlessHost::ScreenSize(int32_t& width, int32_t& height) const {
+void THeadlessHost::ScreenSize(int32_t& width, int32_t& height) const {
   width = screenWidth_;
   height = screenHeight_;
 }
 
-void HeadlessHost::SetScreenSize(int32_t width, int32_t height) {
+void THeadlessHost::SetScreenSize(int32_t width, int32_t height) {
   screenWidth_ = width;
   screenHeight_ = height;
 }
 
-void HeadlessHost::SetWindowBounds(int32_t x, int32_t y, int32_t width, int32_t height) {
+void THeadlessHost::SetWindowBounds(int32_t x, int32_t y, int32_t width, int32_t height) {
   winX_ = x;
   winY_ = y;
   winW_ = width;
   winH_ = height;
 }
 
-void HeadlessHost::WindowBounds(int32_t& x, int32_t& y, int32_t& width, int32_t& height) const {
+void THeadlessHost::WindowBounds(int32_t& x, int32_t& y, int32_t& width, int32_t& height) const {
   x = winX_;
   y = winY_;
   width = winW_;
   height = winH_;
 }
 
-void HeadlessHost::Present(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
-                           HostPixelFormat format) {
+void THeadlessHost::Present(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
+                           THostPixelFormat format) {
   ++presentCount_;
   if (!pixels || width <= 0 || height <= 0 || stride < width) {
     frame_.clear();
@@ -47,28 +47,28 @@ void HeadlessHost::Present(const uint32_t* pixels, int32_t width, int32_t height
     uint32_t* out = frame_.data() + static_cast<size_t>(y) * width;
     for (int32_t x = 0; x < width; ++x) {
       const uint32_t p = row[x];
-      out[x] = format == HostPixelFormat::XRGB
+      out[x] = format == THostPixelFormat::XRGB
                    ? (p & 0x00FFFFFFu)
                    : ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
     }
   }
 }
 
-uint32_t HeadlessHost::FramePixel(int32_t x, int32_t y) const {
+uint32_t THeadlessHost::FramePixel(int32_t x, int32_t y) const {
   if (x < 0 || y < 0 || x >= frameWidth_ || y >= frameHeight_) return 0;
   return frame_[static_cast<size_t>(y) * frameWidth_ + x];
 }
 
-bool HeadlessHost::PollEvent(HostEvent& event) {
+bool THeadlessHost::PollEvent(THostEvent& event) {
   if (queue_.empty()) return false;
   event = queue_.front();
   queue_.pop_front();
   return true;
 }
 
-bool HeadlessHost::WaitEvent(HostEvent& event, int32_t) { return PollEvent(event); }
+bool THeadlessHost::WaitEvent(THostEvent& event, int32_t) { return PollEvent(event); }
 
-int32_t HeadlessHost::CreateCursor(const HostCursorImage& image) {
+int32_t THeadlessHost::CreateCursor(const THostCursorImage& image) {
   if (image.width <= 0 || image.height <= 0 ||
       image.argb.size() != static_cast<size_t>(image.width) * image.height)
     return 0;
@@ -76,21 +76,21 @@ int32_t HeadlessHost::CreateCursor(const HostCursorImage& image) {
   return static_cast<int32_t>(cursors_.size());
 }
 
-const HostCursorImage* HeadlessHost::CursorImage(int32_t id) const {
+const THostCursorImage* THeadlessHost::CursorImage(int32_t id) const {
   if (id < 1 || id > static_cast<int32_t>(cursors_.size())) return nullptr;
   return &cursors_[id - 1];
 }
 
-void HeadlessHost::SetCursor(int32_t id) {
+void THeadlessHost::SetCursor(int32_t id) {
   if (CursorImage(id)) {
     cursorId_ = id;
   } else {
     cursorId_ = 0;
-    systemCursor_ = HostSystemCursor::Arrow;
+    systemCursor_ = THostSystemCursor::Arrow;
   }
 }
 
-void HeadlessHost::SetSystemCursor(HostSystemCursor cursor) {
+void THeadlessHost::SetSystemCursor(THostSystemCursor cursor) {
   cursorId_ = 0;
   systemCursor_ = cursor;
 }

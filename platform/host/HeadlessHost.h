@@ -8,10 +8,10 @@
 
 namespace platform {
 
-class HeadlessHost : public Host {
+class THeadlessHost : public THost {
  public:
-  HeadlessHost() = default;
-  ~HeadlessHost() override = default;
+  THeadlessHost() = default;
+  ~THeadlessHost() override = default;
 
   bool Open(std::string& error) override;
   void Close() override { open_ = false; }
@@ -20,16 +20,16 @@ class HeadlessHost : public Host {
   void ShowWindow(bool visible) override { visible_ = visible; }
   void SetTitle(const std::string& title) override { title_ = title; }
   void Present(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
-               HostPixelFormat format) override;
-  bool PollEvent(HostEvent& event) override;
-  bool WaitEvent(HostEvent& event, int32_t timeoutMs) override;
-  int32_t CreateCursor(const HostCursorImage& image) override;
+               THostPixelFormat format) override;
+  bool PollEvent(THostEvent& event) override;
+  bool WaitEvent(THostEvent& event, int32_t timeoutMs) override;
+  int32_t CreateCursor(const THostCursorImage& image) override;
   void SetCursor(int32_t id) override;
-  void SetSystemCursor(HostSystemCursor cursor) override;
+  void SetSystemCursor(THostSystemCursor cursor) override;
 
   // Test side.
   void SetScreenSize(int32_t width, int32_t height);
-  void Inject(const HostEvent& event) { queue_.push_back(event); }
+  void Inject(const THostEvent& event) { queue_.push_back(event); }
   size_t PendingEvents() const { return queue_.size(); }
 
   int32_t FrameWidth() const { return frameWidth_; }
@@ -45,8 +45,8 @@ class HeadlessHost : public Host {
 
   // The cursor shown: a made cursor's id, or 0 with the system cursor below.
   int32_t CurrentCursorId() const { return cursorId_; }
-  HostSystemCursor CurrentSystemCursor() const { return systemCursor_; }
-  const HostCursorImage* CursorImage(int32_t id) const;
+  THostSystemCursor CurrentSystemCursor() const { return systemCursor_; }
+  const THostCursorImage* CursorImage(int32_t id) const;
 
  private:
   bool open_ = false;
@@ -55,14 +55,14 @@ class HeadlessHost : public Host {
   int32_t winX_ = 0, winY_ = 0, winW_ = 0, winH_ = 0;
   bool visible_ = false;
   std::string title_;
-  std::deque<HostEvent> queue_;
+  std::deque<THostEvent> queue_;
   std::vector<uint32_t> frame_;
   int32_t frameWidth_ = 0;
   int32_t frameHeight_ = 0;
   int presentCount_ = 0;
-  std::vector<HostCursorImage> cursors_;
+  std::vector<THostCursorImage> cursors_;
   int32_t cursorId_ = 0;
-  HostSystemCursor systemCursor_ = HostSystemCursor::Arrow;
+  THostSystemCursor systemCursor_ = THostSystemCursor::Arrow;
 };
 
 }  // namespace platform

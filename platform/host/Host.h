@@ -12,12 +12,12 @@
 namespace platform {
 
 // How a presented frame's 32-bit pixels are laid out as integers.
-enum class HostPixelFormat : uint8_t {
+enum class THostPixelFormat : uint8_t {
   XRGB,  // 0x00RRGGBB
   XBGR,  // 0x00BBGGRR
 };
 
-struct HostCursorImage {
+struct THostCursorImage {
   int32_t width = 0;
   int32_t height = 0;
   int32_t hotX = 0;
@@ -25,13 +25,13 @@ struct HostCursorImage {
   std::vector<uint32_t> argb;  // 0xAARRGGBB, row by row, width * height
 };
 
-enum class HostSystemCursor : uint8_t { Arrow, HandPoint, IBeam, Wait, Cross, SizeAll, No, None };
+enum class THostSystemCursor : uint8_t { Arrow, HandPoint, IBeam, Wait, Cross, SizeAll, No, None };
 
-class Host {
+class THost {
  public:
-  virtual ~Host() = default;
-  Host(const Host&) = delete;
-  Host& operator=(const Host&) = delete;
+  virtual ~THost() = default;
+  THost(const THost&) = delete;
+  THost& operator=(const THost&) = delete;
 
   // Connects to the window system; false with a message when there is none.
   virtual bool Open(std::string& error) = 0;
@@ -46,25 +46,25 @@ class Host {
 
   // Shows a whole frame; pixels has height rows of stride pixels each.
   virtual void Present(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
-                       HostPixelFormat format) = 0;
+                       THostPixelFormat format) = 0;
 
   // The next event without waiting; false when none is queued.
-  virtual bool PollEvent(HostEvent& event) = 0;
+  virtual bool PollEvent(THostEvent& event) = 0;
   // Waits at most timeoutMs (negative: without limit) for an event. A headless host never
   // waits: its time is the test's.
-  virtual bool WaitEvent(HostEvent& event, int32_t timeoutMs) = 0;
+  virtual bool WaitEvent(THostEvent& event, int32_t timeoutMs) = 0;
 
   // A cursor made from an image; 0 when it cannot be made.
-  virtual int32_t CreateCursor(const HostCursorImage& image) = 0;
+  virtual int32_t CreateCursor(const THostCursorImage& image) = 0;
   // Shows a made cursor; an unknown id shows the arrow.
   virtual void SetCursor(int32_t id) = 0;
-  virtual void SetSystemCursor(HostSystemCursor cursor) = 0;
+  virtual void SetSystemCursor(THostSystemCursor cursor) = 0;
 
  protected:
-  Host() = default;
+  THost() = default;
 };
 
 // A real window through SDL2.
-std::unique_ptr<Host> CreateSdlHost();
+std::unique_ptr<THost> CreateSdlHost();
 
 }  // namespace platform

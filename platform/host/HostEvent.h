@@ -7,7 +7,7 @@
 namespace platform {
 
 // Bit positions follow TShiftState's members (ssShift .. ssDouble).
-enum HostShiftBits : uint32_t {
+enum THostShiftBits : uint32_t {
   kHostShift = 1u << 0,
   kHostAlt = 1u << 1,
   kHostCtrl = 1u << 2,
@@ -16,9 +16,9 @@ enum HostShiftBits : uint32_t {
   kHostMiddle = 1u << 5,
 };
 
-enum class HostButton : uint8_t { Left, Right, Middle };
+enum class THostButton : uint8_t { Left, Right, Middle };
 
-struct HostEvent {
+struct THostEvent {
   enum class Type : uint8_t {
     None,
     MouseMove,
@@ -36,11 +36,11 @@ struct HostEvent {
   Type type = Type::None;
   int32_t x = 0;
   int32_t y = 0;
-  HostButton button = HostButton::Left;
+  THostButton button = THostButton::Left;
   int32_t wheelDelta = 0;
   uint16_t key = 0;
   bool repeat = false;
-  uint32_t shift = 0;  // HostShiftBits held at the time of the event
+  uint32_t shift = 0;  // THostShiftBits held at the time of the event
 };
 
 // Virtual-key codes the program uses.

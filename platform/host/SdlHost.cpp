@@ -54,10 +54,10 @@ uint32_t ShiftState() {
   return shift;
 }
 
-class SdlHost final : public Host {
+class TSdlHost final : public THost {
  public:
-  SdlHost() = default;
-  ~SdlHost() override { Close(); }
+  TSdlHost() = default;
+  ~TSdlHost() override { Close(); }
 
   bool Open(std::string& error) override {
     if (open_) return true;
@@ -127,9 +127,9 @@ class SdlHost final : public Host {
   }
 
   void Present(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
-               HostPixelFormat format) override {
+               THostPixelFormat format) override {
     if (!renderer_ || !pixels || width <= 0 || height <= 0) return;
-    const Uint32 sdlFormat = format == HostPixelFormat::XRGB ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGR888;
+    const Uint32 sdlFormat = format == THostPixelFormat::XRGB ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGR888;
     if (!texture_ || textureWidth_ != width || textureHeight_ != height || textureFormat_ != sdlFormat) {
       if (texture_) SDL_DestroyTexture(texture_);
       texture_ = SDL_CreateTexture(renderer_, sdlFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -143,9 +143,9 @@ class SdlHost final : public Host {
     SDL_RenderPresent(renderer_);
   }
 
-  bool PollEvent(HostEvent& event) override { return WaitEvent(event, 0); }
+  bool PollEvent(THostEvent& event) override { return WaitEvent(event, 0); }
 
-  bool WaitEvent(HostEvent& event, int32_t timeoutMs) override {
+  bool WaitEvent(THostEvent& event, int32_t timeoutMs) override {
     if (!open_) return false;
     SDL_Event e;
     // Events the program has no use for are skipped without giving up the wait.
@@ -162,7 +162,7 @@ class SdlHost final : public Host {
     }
   }
 
-  int32_t CreateCursor(const HostCursorImage& image) override {
+  int32_t CreateCursor(const THostCursorImage& image) override {
     if (!open_ || image.width <= 0 || image.height <= 0 ||
         image.argb.size() != static_cast<size_t>(image.width) * image.height)
       return 0;
@@ -181,16 +181,16 @@ class SdlHost final : public Host {
   void SetCursor(int32_t id) override {
     auto it = cursors_.find(id);
     if (it == cursors_.end()) {
-      SetSystemCursor(HostSystemCursor::Arrow);
+      SetSystemCursor(THostSystemCursor::Arrow);
       return;
     }
     SDL_ShowCursor(SDL_ENABLE);
     SDL_SetCursor(it->second);
   }
 
-  void SetSystemCursor(HostSystemCursor kind) override {
+  void SetSystemCursor(THostSystemCursor kind) override {
     if (!open_) return;
-    if (kind == HostSystemCursor::None) {
+    if (kind == THostSystemCursor::None) {
       SDL_ShowCursor(SDL_DISABLE);
       return;
     }
@@ -199,12 +199,12 @@ class SdlHost final : public Host {
     if (!cursor) {
       SDL_SystemCursor sdl = SDL_SYSTEM_CURSOR_ARROW;
       switch (kind) {
-        case HostSystemCursor::HandPoint: sdl = SDL_SYSTEM_CURSOR_HAND; break;
-        case HostSystemCursor::IBeam: sdl = SDL_SYSTEM_CURSOR_IBEAM; break;
-        case HostSystemCursor::Wait: sdl = SDL_SYSTEM_CURSOR_WAIT; break;
-        case HostSystemCursor::Cross: sdl = SDL_SYSTEM_CURSOR_CROSSHAIR; break;
-        case HostSystemCursor::SizeAll: sdl = SDL_SYSTEM_CURSOR_SIZEALL; break;
-        case HostSystemCursor::No: sdl = SDL_SYSTEM_CURSOR_NO; break;
+        case THostSystemCursor::HandPoint: sdl = SDL_SYSTEM_CURSOR_HAND; break;
+        case THostSystemCursor::IBeam: sdl = SDL_SYSTEM_CURSOR_IBEAM; break;
+        case THostSystemCursor::Wait: sdl = SDL_SYSTEM_CURSOR_WAIT; break;
+        case THostSystemCursor::Cross: sdl = SDL_SYSTEM_CURSOR_CROSSHAIR; break;
+        case THostSystemCursor::SizeAll: sdl = SDL_SYSTEM_CURSOR_SIZEALL; break;
+        case THostSystemCursor::No: sdl = SDL_SYSTEM_CURSOR_NO; break;
         default: break;
       }
       cursor = SDL_CreateSystemCursor(sdl);
@@ -213,25 +213,25 @@ class SdlHost final : public Host {
   }
 
  private:
-  bool Translate(const SDL_Event& e, HostEvent& out) {
-    out = HostEvent{};
+  bool Translate(const SDL_Event& e, THostEvent& out) {
+    out = THostEvent{};
     switch (e.type) {
       case SDL_QUIT:
-        out.type = HostEvent::Type::Quit;
+        out.type = THostEvent::Type::Quit;
         return true;
       case SDL_MOUSEMOTION:
-        out.type = HostEvent::Type::MouseMove;
+        out.type = THostEvent::Type::MouseMove;
         out.x = e.motion.x;
         out.y = e.motion.y;
         out.shift = ShiftState();
         return true;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) out.button = HostButton::Left;
-        else if (e.button.button == SDL_BUTTON_RIGHT) out.button = HostButton::Right;
-        else if (e.button.button == SDL_BUTTON_MIDDLE) out.button = HostButton::Middle;
+        if (e.button.button == SDL_BUTTON_LEFT) out.button = THostButton::Left;
+        else if (e.button.button == SDL_BUTTON_RIGHT) out.button = THostButton::Right;
+        else if (e.button.button == SDL_BUTTON_MIDDLE) out.button = THostButton::Middle;
         else return false;
-        out.type = e.type == SDL_MOUSEBUTTONDOWN ? HostEvent::Type::MouseDown : HostEvent::Type::MouseUp;
+        out.type = e.type == SDL_MOUSEBUTTONDOWN ? THostEvent::Type::MouseDown : THostEvent::Type::MouseUp;
         out.x = e.button.x;
         out.y = e.button.y;
         out.shift = ShiftState();
@@ -240,7 +240,7 @@ class SdlHost final : public Host {
         int32_t lines = e.wheel.y;
         if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) lines = -lines;
         if (lines == 0) return false;
-        out.type = HostEvent::Type::MouseWheel;
+        out.type = THostEvent::Type::MouseWheel;
         out.wheelDelta = lines * 120;
         SDL_GetMouseState(&out.x, &out.y);
         out.shift = ShiftState();
@@ -250,18 +250,18 @@ class SdlHost final : public Host {
       case SDL_KEYUP:
         out.key = VirtualKey(e.key.keysym.sym);
         if (out.key == 0) return false;
-        out.type = e.type == SDL_KEYDOWN ? HostEvent::Type::KeyDown : HostEvent::Type::KeyUp;
+        out.type = e.type == SDL_KEYDOWN ? THostEvent::Type::KeyDown : THostEvent::Type::KeyUp;
         out.repeat = e.key.repeat != 0;
         out.shift = ShiftState();
         return true;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = HostEvent::Type::Activate; return true;
-          case SDL_WINDOWEVENT_FOCUS_LOST: out.type = HostEvent::Type::Deactivate; return true;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = THostEvent::Type::Activate; return true;
+          case SDL_WINDOWEVENT_FOCUS_LOST: out.type = THostEvent::Type::Deactivate; return true;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-          case SDL_WINDOWEVENT_RESTORED: out.type = HostEvent::Type::Expose; return true;
-          case SDL_WINDOWEVENT_LEAVE: out.type = HostEvent::Type::MouseLeave; return true;
+          case SDL_WINDOWEVENT_RESTORED: out.type = THostEvent::Type::Expose; return true;
+          case SDL_WINDOWEVENT_LEAVE: out.type = THostEvent::Type::MouseLeave; return true;
           default: return false;
         }
       default:
@@ -278,12 +278,12 @@ class SdlHost final : public Host {
   int32_t textureHeight_ = 0;
   Uint32 textureFormat_ = 0;
   std::map<int32_t, SDL_Cursor*> cursors_;
-  std::map<HostSystemCursor, SDL_Cursor*> systemCursors_;
+  std::map<THostSystemCursor, SDL_Cursor*> systemCursors_;
   int32_t nextCursorId_ = 1;
 };
 
 }  // namespace
 
-std::unique_ptr<Host> CreateSdlHost() { return std::make_unique<SdlHost>(); }
+std::unique_ptr<THost> CreateSdlHost() { return std::make_unique<TSdlHost>(); }
 
 }  // namespace platform

@@ -45,12 +45,12 @@ bool IdentToCursor(std::string_view ident, int32_t& cursor) {
 }
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {
-  FFont.OnChange = [this] { FontOnChange(); };
+  font_.OnChange = [this] { FontOnChange(); };
 }
 
 TControl::~TControl() {
   if (TDesktop* d = CurrentDesktop()) d->ControlGone(*this);
-  if (FParent) FParent->RemoveControl(*this);
+  if (parent_) parent_->RemoveControl(*this);
 }
 
 intptr_t TControl::Perform(uint32_t msg, intptr_t wParam, intptr_t lParam) {
@@ -67,7 +67,7 @@ void TControl::DefaultHandler(TMessage&) {}
 void TControl::WndProc(TMessage& m) {
   if (m.Msg >= WM_MOUSEFIRST && m.Msg <= WM_MOUSELAST) {
     // A control without double clicks sees the second press as a plain press.
-    if (!(FControlStyle & csDoubleClicks) &&
+    if (!(controlStyle_ & csDoubleClicks) &&
         (m.Msg == WM_LBUTTONDBLCLK || m.Msg == WM_RBUTTONDBLCLK || m.Msg == WM_MBUTTONDBLCLK))
       m.Msg -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
     HandleMouse(m);
@@ -94,15 +94,15 @@ void TControl::WndProc(TMessage& m) {
 void TControl::HandleMouse(TMessage& m) {
   const TPoint p = LParamToPoint(m.LParam);
   TShiftState shift = KeysToShiftState(m.WParam);
-  const bool std = !(FControlStyle & csNoStdEvents);
+  const bool std = !(controlStyle_ & csNoStdEvents);
   switch (m.Msg) {
     case WM_MOUSEMOVE:
       if (std) MouseMove(shift, p.X, p.Y);
       return;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      if (FControlStyle & csCaptureMouse) SetMouseCapture(true);
-      if (FControlStyle & csClickEvents) FControlState |= csClicked;
+      if (controlStyle_ & csCaptureMouse) SetMouseCapture(true);
+      if (controlStyle_ & csClickEvents) controlState_ |= csClicked;
       if (m.Msg == WM_LBUTTONDBLCLK) {
         shift |= ssDouble;
         DblClick();
@@ -110,9 +110,9 @@ void TControl::HandleMouse(TMessage& m) {
       if (std) MouseDown(TMouseButton::mbLeft, shift, p.X, p.Y);
       return;
     case WM_LBUTTONUP:
-      if (FControlStyle & csCaptureMouse) SetMouseCapture(false);
-      if (FControlState & csClicked) {
-        FControlState &= ~csClicked;
+      if (controlStyle_ & csCaptureMouse) SetMouseCapture(false);
+      if (controlState_ & csClicked) {
+        controlState_ &= ~csClicked;
         if (ClientRect().Contains(p)) Click();
       }
       if (std) MouseUp(TMouseButton::mbLeft, shift, p.X, p.Y);
@@ -164,15 +164,15 @@ void TControl::Resize() {
 }
 
 void TControl::SetParent(TWinControl* parent) {
-  if (parent == FParent) return;
+  if (parent == parent_) return;
   if (parent == this) throw EInvalidOperation("A control cannot have itself as its parent");
   const bool wasShowing = Showing();
   if (wasShowing) Invalidate();
-  if (FParent) FParent->RemoveControl(*this);
+  if (parent_) parent_->RemoveControl(*this);
   if (parent) parent->InsertControl(*this);
-  if (FParent) {
-    if (FParentColor) ParentColorChanged();
-    if (FParentFont) ParentFontChanged();
+  if (parent_) {
+    if (parentColor_) ParentColorChanged();
+    if (parentFont_) ParentFontChanged();
   }
   if (Showing()) Invalidate();
   if (wasShowing != Showing()) {
@@ -183,34 +183,34 @@ void TControl::SetParent(TWinControl* parent) {
 void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
   if (width < 0) width = 0;
   if (height < 0) height = 0;
-  if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
-  const bool resized = width != FWidth || height != FHeight;
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  const bool resized = width != width_ || height != height_;
   Invalidate();
-  FLeft = left;
-  FTop = top;
-  FWidth = width;
-  FHeight = height;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
   Invalidate();
   if (TDesktop* d = CurrentDesktop()) d->ControlMoved(*this);
   if (resized) {
     if (auto* w = dynamic_cast<TWinControl*>(this)) w->Realign();
     Resize();
   }
-  if (FParent && FAlign != TAlign::alNone) FParent->Realign();
+  if (parent_ && align_ != TAlign::alNone) parent_->Realign();
 }
 
 void TControl::SetAlign(TAlign a) {
-  if (a == FAlign) return;
-  FAlign = a;
-  if (FParent) FParent->Realign();
+  if (a == align_) return;
+  align_ = a;
+  if (parent_) parent_->Realign();
 }
 
 TPoint TControl::WindowOrigin() const {
   int64_t x = 0, y = 0;
   const TControl* c = this;
-  for (; c->FParent; c = c->FParent) {
-    x += c->FLeft;
-    y += c->FTop;
+  for (; c->parent_; c = c->parent_) {
+    x += c->left_;
+    y += c->top_;
   }
   // c is the top-level control: its place in the window.
   const TPoint top = CurrentDesktop() ? CurrentDesktop()->TopLevelOrigin(*c) : TPoint{};
@@ -231,22 +231,22 @@ TPoint TControl::ScreenToClient(TPoint p) const {
 
 TRect TControl::WindowRect() const {
   const TPoint o = WindowOrigin();
-  return Bounds(o.X, o.Y, FWidth, FHeight);
+  return Bounds(o.X, o.Y, width_, height_);
 }
 
 void TControl::ChangeScale(int32_t m, int32_t d) {
   if (m == d || d == 0) return;
-  SetBounds(MulDiv(FLeft, m, d), MulDiv(FTop, m, d), MulDiv(FLeft + FWidth, m, d) - MulDiv(FLeft, m, d),
-            MulDiv(FTop + FHeight, m, d) - MulDiv(FTop, m, d));
-  if (!FParentFont) FFont.SetHeight(MulDiv(FFont.Height(), m, d));
+  SetBounds(MulDiv(left_, m, d), MulDiv(top_, m, d), MulDiv(left_ + width_, m, d) - MulDiv(left_, m, d),
+            MulDiv(top_ + height_, m, d) - MulDiv(top_, m, d));
+  if (!parentFont_) font_.SetHeight(MulDiv(font_.Height(), m, d));
 }
 
 void TControl::SetVisible(bool v) {
-  if (v == FVisible) return;
+  if (v == visible_) return;
   VisibleChanging();
   const bool wasShowing = Showing();
   if (wasShowing) Invalidate();
-  FVisible = v;
+  visible_ = v;
   Perform(CM_VISIBLECHANGED, v ? 1 : 0);
   if (Showing()) Invalidate();
   if (!v) {
@@ -256,22 +256,22 @@ void TControl::SetVisible(bool v) {
   if (wasShowing != Showing()) {
     if (auto* w = dynamic_cast<TWinControl*>(this)) w->BroadcastShowingChanged();
   }
-  if (FParent && FAlign != TAlign::alNone) FParent->Realign();
+  if (parent_ && align_ != TAlign::alNone) parent_->Realign();
 }
 
 void TControl::VisibleChanged() {}
 
 void TControl::BringToFront() {
-  if (FParent) FParent->BringToFront(*this);
+  if (parent_) parent_->BringToFront(*this);
 }
 
 void TControl::SendToBack() {
-  if (FParent) FParent->SendToBack(*this);
+  if (parent_) parent_->SendToBack(*this);
 }
 
 void TControl::SetEnabled(bool v) {
-  if (v == FEnabled) return;
-  FEnabled = v;
+  if (v == enabled_) return;
+  enabled_ = v;
   Perform(CM_ENABLEDCHANGED);
   if (!v) {
     if (TDesktop* d = CurrentDesktop()) d->ControlHidden(*this);
@@ -281,76 +281,76 @@ void TControl::SetEnabled(bool v) {
 void TControl::EnabledChanged() { Invalidate(); }
 
 bool TControl::Showing() const {
-  if (!FVisible) return false;
-  if (!FParent) return CurrentDesktop() && CurrentDesktop()->IsTopLevelShown(*this);
-  return FParent->Showing();
+  if (!visible_) return false;
+  if (!parent_) return CurrentDesktop() && CurrentDesktop()->IsTopLevelShown(*this);
+  return parent_->Showing();
 }
 
 void TControl::SetColor(TColor c) {
-  if (c == FColor) return;
-  FColor = c;
-  FParentColor = false;
+  if (c == color_) return;
+  color_ = c;
+  parentColor_ = false;
   Perform(CM_COLORCHANGED);
 }
 
 void TControl::ColorChanged() { Invalidate(); }
 
 void TControl::SetParentColor(bool v) {
-  if (v == FParentColor) return;
-  FParentColor = v;
-  if (FParent && v) ParentColorChanged();
+  if (v == parentColor_) return;
+  parentColor_ = v;
+  if (parent_ && v) ParentColorChanged();
 }
 
 void TControl::ParentColorChanged() {
-  if (FParentColor && FParent) {
-    const bool was = FParentColor;
-    SetColor(FParent->Color());
-    FParentColor = was;
+  if (parentColor_ && parent_) {
+    const bool was = parentColor_;
+    SetColor(parent_->Color());
+    parentColor_ = was;
   }
 }
 
 void TControl::FontOnChange() {
-  if (!FFontFromParent) FParentFont = false;
+  if (!fontFromParent_) parentFont_ = false;
   Perform(CM_FONTCHANGED);
 }
 
 void TControl::FontChanged() { Invalidate(); }
 
 void TControl::SetParentFont(bool v) {
-  if (v == FParentFont) return;
-  FParentFont = v;
-  if (FParent && v) ParentFontChanged();
+  if (v == parentFont_) return;
+  parentFont_ = v;
+  if (parent_ && v) ParentFontChanged();
 }
 
 void TControl::ParentFontChanged() {
-  if (FParentFont && FParent) {
-    FFontFromParent = true;
-    FFont.Assign(FParent->Font());
-    FFontFromParent = false;
+  if (parentFont_ && parent_) {
+    fontFromParent_ = true;
+    font_.Assign(parent_->Font());
+    fontFromParent_ = false;
   }
 }
 
 void TControl::SetCursor(TCursor c) {
-  if (c == FCursor) return;
-  FCursor = c;
+  if (c == cursor_) return;
+  cursor_ = c;
   Perform(CM_CURSORCHANGED);
 }
 
 void TControl::SetShowHint(bool v) {
-  FShowHint = v;
-  FParentShowHint = false;
+  showHint_ = v;
+  parentShowHint_ = false;
 }
 
-void TControl::SetParentShowHint(bool v) { FParentShowHint = v; }
+void TControl::SetParentShowHint(bool v) { parentShowHint_ = v; }
 
 bool TControl::ShowHint() const {
-  if (FParentShowHint && FParent) return FParent->ShowHint();
-  return FShowHint;
+  if (parentShowHint_ && parent_) return parent_->ShowHint();
+  return showHint_;
 }
 
 void TControl::SetCaption(const std::string& text) {
-  if (text == FText) return;
-  FText = text;
+  if (text == text_) return;
+  text_ = text;
   Perform(CM_TEXTCHANGED);
 }
 
@@ -389,9 +389,9 @@ void TControl::ReadState(TReader& reader) {
 
 void TControl::Loaded() {
   TComponent::Loaded();
-  if (FParent) {
-    if (FParentColor) ParentColorChanged();
-    if (FParentFont) ParentFontChanged();
+  if (parent_) {
+    if (parentColor_) ParentColorChanged();
+    if (parentFont_) ParentFontChanged();
   }
 }
 

@@ -70,27 +70,27 @@ class TControl : public TComponent {
   virtual void DefaultHandler(TMessage& message);
 
   // --- placement ---------------------------------------------------------------------------
-  TWinControl* Parent() const { return FParent; }
+  TWinControl* Parent() const { return parent_; }
   virtual void SetParent(TWinControl* parent);
-  int32_t Left() const { return FLeft; }
-  int32_t Top() const { return FTop; }
-  int32_t Width() const { return FWidth; }
-  int32_t Height() const { return FHeight; }
-  void SetLeft(int32_t v) { SetBounds(v, FTop, FWidth, FHeight); }
-  void SetTop(int32_t v) { SetBounds(FLeft, v, FWidth, FHeight); }
-  void SetWidth(int32_t v) { SetBounds(FLeft, FTop, v, FHeight); }
-  void SetHeight(int32_t v) { SetBounds(FLeft, FTop, FWidth, v); }
+  int32_t Left() const { return left_; }
+  int32_t Top() const { return top_; }
+  int32_t Width() const { return width_; }
+  int32_t Height() const { return height_; }
+  void SetLeft(int32_t v) { SetBounds(v, top_, width_, height_); }
+  void SetTop(int32_t v) { SetBounds(left_, v, width_, height_); }
+  void SetWidth(int32_t v) { SetBounds(left_, top_, v, height_); }
+  void SetHeight(int32_t v) { SetBounds(left_, top_, width_, v); }
   virtual void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height);
-  TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+  TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
   void SetBoundsRect(const TRect& r) {
     SetBounds(r.Left, r.Top, static_cast<int32_t>(r.Width()), static_cast<int32_t>(r.Height()));
   }
-  virtual TRect ClientRect() const { return Rect(0, 0, FWidth, FHeight); }
+  virtual TRect ClientRect() const { return Rect(0, 0, width_, height_); }
   int32_t ClientWidth() const { return static_cast<int32_t>(ClientRect().Width()); }
   int32_t ClientHeight() const { return static_cast<int32_t>(ClientRect().Height()); }
-  void SetClientWidth(int32_t v) { SetWidth(FWidth - ClientWidth() + v); }
-  void SetClientHeight(int32_t v) { SetHeight(FHeight - ClientHeight() + v); }
-  TAlign Align() const { return FAlign; }
+  void SetClientWidth(int32_t v) { SetWidth(width_ - ClientWidth() + v); }
+  void SetClientHeight(int32_t v) { SetHeight(height_ - ClientHeight() + v); }
+  TAlign Align() const { return align_; }
   void SetAlign(TAlign a);
 
   // The control's client (0, 0) in window coordinates (the one top-level window's pixels).
@@ -102,45 +102,45 @@ class TControl : public TComponent {
   virtual void ChangeScale(int32_t m, int32_t d);
 
   // --- state -------------------------------------------------------------------------------
-  bool Visible() const { return FVisible; }
+  bool Visible() const { return visible_; }
   void SetVisible(bool v);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
   // Moves the control to the top (bottom) of its parent's z-order.
   void BringToFront();
   void SendToBack();
-  bool Enabled() const { return FEnabled; }
+  bool Enabled() const { return enabled_; }
   virtual void SetEnabled(bool v);
   // Visible and every parent up to a shown top-level form visible.
   virtual bool Showing() const;
 
-  TControlStyle ControlStyle() const { return FControlStyle; }
-  void SetControlStyle(TControlStyle s) { FControlStyle = s; }
-  TControlState ControlState() const { return FControlState; }
-  void SetControlState(TControlState s) { FControlState = s; }
+  TControlStyle ControlStyle() const { return controlStyle_; }
+  void SetControlStyle(TControlStyle s) { controlStyle_ = s; }
+  TControlState ControlState() const { return controlState_; }
+  void SetControlState(TControlState s) { controlState_ = s; }
 
-  TColor Color() const { return FColor; }
+  TColor Color() const { return color_; }
   void SetColor(TColor c);
-  bool ParentColor() const { return FParentColor; }
+  bool ParentColor() const { return parentColor_; }
   void SetParentColor(bool v);
-  TFont& Font() { return FFont; }
-  const TFont& Font() const { return FFont; }
-  void SetFont(const TFont& f) { FFont.Assign(f); }
-  bool ParentFont() const { return FParentFont; }
+  TFont& Font() { return font_; }
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& f) { font_.Assign(f); }
+  bool ParentFont() const { return parentFont_; }
   void SetParentFont(bool v);
-  TCursor Cursor() const { return FCursor; }
+  TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor c);
-  const std::string& Hint() const { return FHint; }
-  void SetHint(const std::string& h) { FHint = h; }
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& h) { hint_ = h; }
   // With ParentShowHint the parent's setting counts.
   bool ShowHint() const;
   void SetShowHint(bool v);
-  bool ParentShowHint() const { return FParentShowHint; }
+  bool ParentShowHint() const { return parentShowHint_; }
   void SetParentShowHint(bool v);
   // The caption (Text of windowed controls): a change sends CM_TEXTCHANGED.
-  const std::string& Caption() const { return FText; }
+  const std::string& Caption() const { return text_; }
   void SetCaption(const std::string& text);
-  const std::string& Text() const { return FText; }
+  const std::string& Text() const { return text_; }
   void SetText(const std::string& text) { SetCaption(text); }
 
   // --- painting ----------------------------------------------------------------------------
@@ -196,7 +196,7 @@ class TControl : public TComponent {
   // Reading: the enclosing description's container becomes the parent.
   void ReadState(TReader& reader) override;
   // For constructors: the starting visibility, without notices.
-  void SetVisibleFlagOnly(bool v) { FVisible = v; }
+  void SetVisibleFlagOnly(bool v) { visible_ = v; }
   // The area of the control in window coordinates for invalidation.
   TRect WindowRect() const;
 
@@ -207,26 +207,26 @@ class TControl : public TComponent {
   friend class TWinControl;
   friend class TDesktop;
 
-  TWinControl* FParent = nullptr;
-  int32_t FLeft = 0;
-  int32_t FTop = 0;
-  int32_t FWidth = 0;
-  int32_t FHeight = 0;
-  TAlign FAlign = TAlign::alNone;
-  bool FVisible = true;
-  bool FEnabled = true;
-  TColor FColor = clWindow;
-  bool FParentColor = false;
-  TFont FFont;
-  bool FParentFont = true;
-  bool FFontFromParent = false;  // FFont is being set from the parent's font
-  TCursor FCursor = crDefault;
-  std::string FHint;
-  bool FShowHint = false;
-  bool FParentShowHint = true;
-  std::string FText;
-  TControlStyle FControlStyle = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
-  TControlState FControlState = 0;
+  TWinControl* parent_ = nullptr;
+  int32_t left_ = 0;
+  int32_t top_ = 0;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  TAlign align_ = TAlign::alNone;
+  bool visible_ = true;
+  bool enabled_ = true;
+  TColor color_ = clWindow;
+  bool parentColor_ = false;
+  TFont font_;
+  bool parentFont_ = true;
+  bool fontFromParent_ = false;  // font_ is being set from the parent's font
+  TCursor cursor_ = crDefault;
+  std::string hint_;
+  bool showHint_ = false;
+  bool parentShowHint_ = true;
+  std::string text_;
+  TControlStyle controlStyle_ = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
+  TControlState controlState_ = 0;
 };
 
 }  // namespace platform

@@ -19,7 +19,7 @@ bool Fail(std::string& error, const char* why) {
 
 }  // namespace
 
-bool DecodeCursorFile(std::span<const uint8_t> file, HostCursorImage& image, std::string& error) {
+bool DecodeCursorFile(std::span<const uint8_t> file, THostCursorImage& image, std::string& error) {
   if (file.size() < 6 + 16) return Fail(error, "too short");
   if (U16(file, 0) != 0 || U16(file, 2) != 2 || U16(file, 4) < 1) return Fail(error, "not a cursor");
   const uint16_t hotX = U16(file, 6 + 4);
@@ -66,7 +66,7 @@ bool DecodeCursorFile(std::span<const uint8_t> file, HostCursorImage& image, std
       for (int32_t x = 0; x < width; ++x)
         if (dib[xorAt + static_cast<size_t>(y) * xorStride + static_cast<size_t>(x) * 4 + 3]) anyAlpha = true;
   }
-  HostCursorImage out;
+  THostCursorImage out;
   out.width = width;
   out.height = height;
   out.hotX = hotX < width ? hotX : 0;
@@ -108,7 +108,7 @@ bool DecodeCursorFile(std::span<const uint8_t> file, HostCursorImage& image, std
   return true;
 }
 
-std::vector<uint8_t> EncodeCursorFile(const HostCursorImage& image) {
+std::vector<uint8_t> EncodeCursorFile(const THostCursorImage& image) {
   const int32_t w = image.width, h = image.height;
   if (w < 1 || w > 256 || h < 1 || h > 256 || image.argb.size() != static_cast<size_t>(w) * static_cast<size_t>(h))
     throw std::invalid_argument("cursor image: bad size");

@@ -13,10 +13,10 @@ namespace platform {
 
 // Monochrome, 4, 8, 24 and 32-bit images. Pixels the AND mask leaves out are transparent;
 // pixels the cursor would invert are shown black.
-bool DecodeCursorFile(std::span<const uint8_t> file, HostCursorImage& image, std::string& error);
+bool DecodeCursorFile(std::span<const uint8_t> file, THostCursorImage& image, std::string& error);
 
 // A cursor file of one 32-bit image with its alpha channel and hot spot; the AND mask leaves
 // out every fully transparent pixel (for readers that ignore the alpha). Sizes 1 to 256.
-std::vector<uint8_t> EncodeCursorFile(const HostCursorImage& image);
+std::vector<uint8_t> EncodeCursorFile(const THostCursorImage& image);
 
 }  // namespace platform

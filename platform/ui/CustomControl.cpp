@@ -10,12 +10,12 @@ TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner) {}
 TCustomControl::~TCustomControl() = default;
 
 TCanvas& TCustomControl::Canvas() {
-  TCanvas& c = ControlCanvas(FCanvas, FCanvasGeneration);
+  TCanvas& c = ControlCanvas(canvas_, canvasGeneration_);
   if (TDesktop* d = CurrentDesktop(); d && !d->IsPaintingControl(*this)) d->PrepareDirectCanvas(*this, c);
   return c;
 }
 
-TCanvas* TCustomControl::PaintCanvas() { return &ControlCanvas(FCanvas, FCanvasGeneration); }
+TCanvas* TCustomControl::PaintCanvas() { return &ControlCanvas(canvas_, canvasGeneration_); }
 
 void TCustomControl::PaintWindow(TCanvas& canvas) {
   TWinControl::PaintWindow(canvas);

@@ -22,8 +22,8 @@ class TCustomControl : public TWinControl {
   void PaintWindow(TCanvas& canvas) override;
 
  private:
-  std::unique_ptr<TCanvas> FCanvas;
-  uint64_t FCanvasGeneration = 0;
+  std::unique_ptr<TCanvas> canvas_;
+  uint64_t canvasGeneration_ = 0;
 };
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Numbers.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/WinControl.h"
@@ -23,16 +23,16 @@ constexpr int32_t kDoubleClickHalfBox = 2;  // the 4 x 4 pixel box around the fi
 
 bool Overlaps(const TRect& a, const TRect& b) { return !Intersect(a, b).IsEmpty(); }
 
-HostSystemCursor SystemCursorFor(TCursor c) {
+THostSystemCursor SystemCursorFor(TCursor c) {
   switch (c) {
-    case crHandPoint: return HostSystemCursor::HandPoint;
-    case crIBeam: return HostSystemCursor::IBeam;
-    case crHourGlass: return HostSystemCursor::Wait;
-    case crCross: return HostSystemCursor::Cross;
-    case crSizeAll: return HostSystemCursor::SizeAll;
-    case crNo: return HostSystemCursor::No;
-    case crNone: return HostSystemCursor::None;
-    default: return HostSystemCursor::Arrow;
+    case crHandPoint: return THostSystemCursor::HandPoint;
+    case crIBeam: return THostSystemCursor::IBeam;
+    case crHourGlass: return THostSystemCursor::Wait;
+    case crCross: return THostSystemCursor::Cross;
+    case crSizeAll: return THostSystemCursor::SizeAll;
+    case crNo: return THostSystemCursor::No;
+    case crNone: return THostSystemCursor::None;
+    default: return THostSystemCursor::Arrow;
   }
 }
 
@@ -56,7 +56,7 @@ std::string GetShortHint(const std::string& hint) {
 
 TDesktop* CurrentDesktop() { return gDesktop; }
 
-TDesktop& CreateDesktop(Host& host) {
+TDesktop& CreateDesktop(THost& host) {
   if (gDesktop) throw EInvalidOperation("A desktop is already running");
   gDesktop = new TDesktop(host);
   return *gDesktop;
@@ -67,8 +67,8 @@ void FreeDesktop() {
   gDesktop = nullptr;
 }
 
-TDesktop::TDesktop(Host& host) : FHost(host), FGeneration(++gGenerations) {
-  FScratch = std::make_unique<TCanvas>(FFrame);
+TDesktop::TDesktop(THost& host) : host_(host), generation_(++gGenerations) {
+  scratch_ = std::make_unique<TCanvas>(frame_);
 }
 
 TDesktop::~TDesktop() = default;
@@ -76,94 +76,94 @@ TDesktop::~TDesktop() = default;
 // --- top-level windows ---------------------------------------------------------------------
 
 void TDesktop::AddTopLevel(TWinControl& form) {
-  if (std::find(FTopLevels.begin(), FTopLevels.end(), &form) != FTopLevels.end()) return;
-  FTopLevels.push_back(&form);
-  if (!FMain) SetMainForm(&form);
+  if (std::find(topLevels_.begin(), topLevels_.end(), &form) != topLevels_.end()) return;
+  topLevels_.push_back(&form);
+  if (!main_) SetMainForm(&form);
   else if (form.Visible()) InvalidateRect(form.WindowRect());
 }
 
 void TDesktop::RemoveTopLevel(TWinControl& form) {
-  auto it = std::find(FTopLevels.begin(), FTopLevels.end(), &form);
-  if (it == FTopLevels.end()) return;
+  auto it = std::find(topLevels_.begin(), topLevels_.end(), &form);
+  if (it == topLevels_.end()) return;
   if (form.Visible()) InvalidateRect(form.WindowRect());
-  FTopLevels.erase(it);
-  if (FMain == &form) FMain = nullptr;
+  topLevels_.erase(it);
+  if (main_ == &form) main_ = nullptr;
 }
 
 void TDesktop::SetMainForm(TWinControl* form) {
-  FMain = form;
-  if (form && std::find(FTopLevels.begin(), FTopLevels.end(), form) == FTopLevels.end())
-    FTopLevels.insert(FTopLevels.begin(), form);
+  main_ = form;
+  if (form && std::find(topLevels_.begin(), topLevels_.end(), form) == topLevels_.end())
+    topLevels_.insert(topLevels_.begin(), form);
   if (form) {
     // The main form is drawn first, under every other top-level form.
-    FTopLevels.erase(std::find(FTopLevels.begin(), FTopLevels.end(), form));
-    FTopLevels.insert(FTopLevels.begin(), form);
+    topLevels_.erase(std::find(topLevels_.begin(), topLevels_.end(), form));
+    topLevels_.insert(topLevels_.begin(), form);
     ControlMoved(*form);
   }
 }
 
 bool TDesktop::IsTopLevelShown(const TControl& c) const {
   if (!c.Visible()) return false;
-  return std::find(FTopLevels.begin(), FTopLevels.end(), &c) != FTopLevels.end();
+  return std::find(topLevels_.begin(), topLevels_.end(), &c) != topLevels_.end();
 }
 
 TPoint TDesktop::TopLevelOrigin(const TControl& c) const {
-  if (&c == FMain || !FMain) return TPoint{};
-  return TPoint{Saturate32(int64_t{c.Left()} - FMain->Left()), Saturate32(int64_t{c.Top()} - FMain->Top())};
+  if (&c == main_ || !main_) return TPoint{};
+  return TPoint{Saturate32(int64_t{c.Left()} - main_->Left()), Saturate32(int64_t{c.Top()} - main_->Top())};
 }
 
 TPoint TDesktop::WindowScreenOrigin() const {
-  return FMain ? TPoint{FMain->Left(), FMain->Top()} : TPoint{};
+  return main_ ? TPoint{main_->Left(), main_->Top()} : TPoint{};
 }
 
 void TDesktop::ControlMoved(TControl& c) {
-  if (&c != FMain) return;
-  if (c.Left() == FWindowX && c.Top() == FWindowY && c.Width() == FWindowW && c.Height() == FWindowH) return;
-  FWindowX = c.Left();
-  FWindowY = c.Top();
-  FWindowW = c.Width();
-  FWindowH = c.Height();
-  if (FFrame.Width() != FWindowW || FFrame.Height() != FWindowH) FFrame.SetSize(FWindowW, FWindowH);
-  FHost.SetWindowBounds(FWindowX, FWindowY, FWindowW, FWindowH);
+  if (&c != main_) return;
+  if (c.Left() == windowX_ && c.Top() == windowY_ && c.Width() == windowW_ && c.Height() == windowH_) return;
+  windowX_ = c.Left();
+  windowY_ = c.Top();
+  windowW_ = c.Width();
+  windowH_ = c.Height();
+  if (frame_.Width() != windowW_ || frame_.Height() != windowH_) frame_.SetSize(windowW_, windowH_);
+  host_.SetWindowBounds(windowX_, windowY_, windowW_, windowH_);
   InvalidateAll();
 }
 
 // --- painting ------------------------------------------------------------------------------
 
 void TDesktop::AddDirty(const TRect& rect) {
-  TRect r = Intersect(rect, Rect(0, 0, FFrame.Width(), FFrame.Height()));
+  TRect r = Intersect(rect, Rect(0, 0, frame_.Width(), frame_.Height()));
   if (r.IsEmpty()) return;
-  for (const TRect& d : FDirty)
+  for (const TRect& d : dirty_)
     if (Intersect(d, r) == r) return;
   // Merge with every rectangle it touches until none is left to merge.
   bool merged = true;
   while (merged) {
     merged = false;
-    for (size_t i = 0; i < FDirty.size(); ++i) {
-      if (Overlaps(FDirty[i], r)) {
-        r = Union(r, FDirty[i]);
-        FDirty.erase(FDirty.begin() + static_cast<std::ptrdiff_t>(i));
+    for (size_t i = 0; i < dirty_.size(); ++i) {
+      if (Overlaps(dirty_[i], r)) {
+        r = Union(r, dirty_[i]);
+        dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(i));
         merged = true;
         break;
       }
     }
   }
-  FDirty.push_back(r);
-  if (FDirty.size() > kMaxDirtyRects) {
+  dirty_.push_back(r);
+  if (dirty_.size() > kMaxDirtyRects) {
     TRect all;
-    for (const TRect& d : FDirty) all = Union(all, d);
-    FDirty.assign(1, all);
+    for (const TRect& d : dirty_) all = Union(all, d);
+    dirty_.assign(1, all);
   }
 }
 
 void TDesktop::InvalidateRect(const TRect& r) { AddDirty(r); }
 
-void TDesktop::InvalidateAll() { AddDirty(Rect(0, 0, FFrame.Width(), FFrame.Height())); }
+void TDesktop::InvalidateAll() { AddDirty(Rect(0, 0, frame_.Width(), frame_.Height())); }
 
 TRect TDesktop::VisibleRect(const TControl& c) const {
   TRect r = c.WindowRect();
   for (const TControl* p = c.Parent(); p; p = p->Parent()) r = Intersect(r, p->WindowRect());
-  return Intersect(r, Rect(0, 0, FFrame.Width(), FFrame.Height()));
+  return Intersect(r, Rect(0, 0, frame_.Width(), frame_.Height()));
 }
 
 void TDesktop::Guard(const std::function<void()>& f) {
@@ -180,7 +180,7 @@ void TDesktop::Guard(const std::function<void()>& f) {
 TCanvas& TDesktop::SetupCanvas(TControl& c, const TRect& clip) {
   TCanvas* canvas = c.PaintCanvas();
   if (!canvas) {
-    canvas = FScratch.get();
+    canvas = scratch_.get();
     canvas->Pen = TPen{};
     canvas->Brush = TBrush{};
     canvas->Font = c.Font();
@@ -195,10 +195,10 @@ void TDesktop::PaintControl(TControl& c, const TRect& clip) {
   const TRect r = Intersect(VisibleRect(c), clip);
   if (r.IsEmpty()) return;
   TCanvas& canvas = SetupCanvas(c, r);
-  TControl* previous = FPaintingControl;
-  FPaintingControl = &c;
+  TControl* previous = paintingControl_;
+  paintingControl_ = &c;
   Guard([&] { c.Perform(WM_PAINT, reinterpret_cast<intptr_t>(&canvas)); });
-  FPaintingControl = previous;
+  paintingControl_ = previous;
 }
 
 void TDesktop::PaintTree(TWinControl& w, const TRect& clip) {
@@ -208,7 +208,7 @@ void TDesktop::PaintTree(TWinControl& w, const TRect& clip) {
   PaintControl(w, r);
   // A paint handler may add or remove children: walk a copy, skipping the ones that left.
   const int count = w.ControlCount();
-  TListPool<TControl*>::Lease children(FChildLists);
+  TListPool<TControl*>::Lease children(childLists_);
   children->reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) children->push_back(w.Controls(i));
   const uint64_t version = w.ChildListVersion();
@@ -235,8 +235,8 @@ void TDesktop::PaintAbove(TControl& c, const TRect& clip) {
     x = p;
   }
   bool after = false;
-  TListPool<TWinControl*>::Lease tops(FWindowLists);
-  tops->assign(FTopLevels.begin(), FTopLevels.end());
+  TListPool<TWinControl*>::Lease tops(windowLists_);
+  tops->assign(topLevels_.begin(), topLevels_.end());
   for (TWinControl* t : *tops) {
     if (t == x) {
       after = true;
@@ -248,12 +248,12 @@ void TDesktop::PaintAbove(TControl& c, const TRect& clip) {
 }
 
 bool TDesktop::IsTopLevel(const TWinControl* w) const {
-  return std::find(FTopLevels.begin(), FTopLevels.end(), w) != FTopLevels.end();
+  return std::find(topLevels_.begin(), topLevels_.end(), w) != topLevels_.end();
 }
 
 void TDesktop::PaintRect(const TRect& r) {
-  TListPool<TWinControl*>::Lease tops(FWindowLists);
-  tops->assign(FTopLevels.begin(), FTopLevels.end());
+  TListPool<TWinControl*>::Lease tops(windowLists_);
+  tops->assign(topLevels_.begin(), topLevels_.end());
   for (TWinControl* t : *tops)
     if (IsTopLevel(t)) PaintTree(*t, r);
   PaintHint(r);
@@ -262,21 +262,21 @@ void TDesktop::PaintRect(const TRect& r) {
 void TDesktop::PaintPending() {
   // Direct drawing outside a paint may have covered windows above the control: repaint them.
   {
-    TListPool<DirectDraw>::Lease direct(FDirectLists);
-    direct->assign(FDirect.begin(), FDirect.end());
+    TListPool<DirectDraw>::Lease direct(directLists_);
+    direct->assign(direct_.begin(), direct_.end());
     for (const DirectDraw& d : *direct)
       if (d.control) InvalidateAbove(*d.control, d.rect);
   }
-  FDirect.clear();
-  if (FDirty.empty()) return;
-  TListPool<TRect>::Lease rects(FRectLists);
-  rects->assign(FDirty.begin(), FDirty.end());
-  FDirty.clear();
-  FPainting = true;
+  direct_.clear();
+  if (dirty_.empty()) return;
+  TListPool<TRect>::Lease rects(rectLists_);
+  rects->assign(dirty_.begin(), dirty_.end());
+  dirty_.clear();
+  painting_ = true;
   for (const TRect& r : *rects) PaintRect(r);
-  FPainting = false;
-  FChanged = true;
-  ++FPaintPasses;
+  painting_ = false;
+  changed_ = true;
+  ++paintPasses_;
 }
 
 void TDesktop::InvalidateAbove(TControl& c, const TRect& rect) {
@@ -292,21 +292,21 @@ void TDesktop::InvalidateAbove(TControl& c, const TRect& rect) {
     x = p;
   }
   bool after = false;
-  for (TWinControl* t : FTopLevels) {
+  for (TWinControl* t : topLevels_) {
     if (t == x) after = true;
     else if (after && t->Visible()) AddDirty(Intersect(rect, t->WindowRect()));
   }
-  if (FHintShown) AddDirty(Intersect(rect, FHintRect));
+  if (hintShown_) AddDirty(Intersect(rect, hintRect_));
 }
 
 void TDesktop::RepaintControl(TControl& c) {
-  if (FPainting) {
+  if (painting_) {
     InvalidateRect(VisibleRect(c));
     return;
   }
   const TRect clip = VisibleRect(c);
   if (clip.IsEmpty()) return;
-  FPainting = true;
+  painting_ = true;
   auto* w = dynamic_cast<TWinControl*>(&c);
   TWinControl* parent = c.Parent();
   if (w || !parent) {
@@ -332,13 +332,13 @@ void TDesktop::RepaintControl(TControl& c) {
     PaintTree(*parent, clip);
     PaintAbove(*parent, clip);
   }
-  FPainting = false;
-  FChanged = true;
+  painting_ = false;
+  changed_ = true;
 }
 
 void TDesktop::UpdateRect(const TRect& r) {
-  if (FPainting) return;
-  for (const TRect& d : FDirty) {
+  if (painting_) return;
+  for (const TRect& d : dirty_) {
     if (Overlaps(d, r)) {
       PaintPending();
       return;
@@ -355,24 +355,24 @@ void TDesktop::PrepareDirectCanvas(TControl& c, TCanvas& canvas) {
     canvas.SetClipRect(Rect(0, 0, 0, 0));
     return;
   }
-  FChanged = true;
-  for (DirectDraw& d : FDirect) {
+  changed_ = true;
+  for (DirectDraw& d : direct_) {
     if (d.control == &c) {
       d.rect = Union(d.rect, visible);
       return;
     }
   }
-  FDirect.push_back(DirectDraw{&c, visible});
+  direct_.push_back(DirectDraw{&c, visible});
 }
 
 void TDesktop::PaintHint(const TRect& clip) {
-  if (!FHintShown) return;
-  const TRect r = Intersect(FHintRect, clip);
+  if (!hintShown_) return;
+  const TRect r = Intersect(hintRect_, clip);
   if (r.IsEmpty()) return;
-  TCanvas& c = *FScratch;
-  c.SetOrigin(FHintRect.TopLeft());
-  c.SetClipRect(Offset(r, -FHintRect.Left, -FHintRect.Top));
-  const TRect local = Rect(0, 0, static_cast<int32_t>(FHintRect.Width()), static_cast<int32_t>(FHintRect.Height()));
+  TCanvas& c = *scratch_;
+  c.SetOrigin(hintRect_.TopLeft());
+  c.SetClipRect(Offset(r, -hintRect_.Left, -hintRect_.Top));
+  const TRect local = Rect(0, 0, static_cast<int32_t>(hintRect_.Width()), static_cast<int32_t>(hintRect_.Height()));
   c.Pen = TPen{};
   c.Pen.Color = clBlack;
   c.Brush = TBrush{};
@@ -381,42 +381,42 @@ void TDesktop::PaintHint(const TRect& clip) {
   c.Font = ScreenExists() ? Screen().HintFont() : TFont{};
   c.Brush.Style = TBrushStyle::bsClear;
   c.SetTextAlign(TA_LEFT | TA_TOP);
-  c.TextOut(3, 2, FHintText);
+  c.TextOut(3, 2, hintText_);
 }
 
 void TDesktop::Present() {
-  if (!FChanged) return;
-  FChanged = false;
-  ++FPresents;
-  if (FFrame.Width() <= 0 || FFrame.Height() <= 0) return;
-  FHost.Present(FFrame.PixelData().data(), FFrame.Width(), FFrame.Height(), FFrame.Width(), HostPixelFormat::XRGB);
+  if (!changed_) return;
+  changed_ = false;
+  ++presents_;
+  if (frame_.Width() <= 0 || frame_.Height() <= 0) return;
+  host_.Present(frame_.PixelData().data(), frame_.Width(), frame_.Height(), frame_.Width(), THostPixelFormat::XRGB);
 }
 
 // --- the loop turn -------------------------------------------------------------------------
 
 bool TDesktop::ProcessHostEvents(int32_t maxWaitMs) {
-  HostEvent e;
+  THostEvent e;
   bool quit = false;
-  if (FHost.WaitEvent(e, maxWaitMs)) {
+  if (host_.WaitEvent(e, maxWaitMs)) {
     do {
-      if (e.type == HostEvent::Type::Quit) quit = true;
+      if (e.type == THostEvent::Type::Quit) quit = true;
       Dispatch(e);
-    } while (FHost.PollEvent(e));
+    } while (host_.PollEvent(e));
   }
   return !quit;
 }
 
 void TDesktop::EndTurn() {
   // The host window shows while the main form does.
-  const bool shown = FMain && FMain->Visible();
-  if (shown != FWindowShown) {
-    FWindowShown = shown;
+  const bool shown = main_ && main_->Visible();
+  if (shown != windowShown_) {
+    windowShown_ = shown;
     if (shown) {
-      FHost.SetTitle(FMain->Caption());
+      host_.SetTitle(main_->Caption());
       PaintPending();
       Present();
     }
-    FHost.ShowWindow(shown);
+    host_.ShowWindow(shown);
   }
   UpdateHover();
   UpdateCursor();
@@ -426,7 +426,7 @@ void TDesktop::EndTurn() {
 }
 
 std::optional<uint32_t> TDesktop::NextDeadline() {
-  if ((FHintWaiting && !FHintCancelled) || FHintShown) return FHintDeadline;
+  if ((hintWaiting_ && !hintCancelled_) || hintShown_) return hintDeadline_;
   return std::nullopt;
 }
 
@@ -434,8 +434,8 @@ std::optional<uint32_t> TDesktop::NextDeadline() {
 
 TWinControl* TDesktop::HitWindow(TPoint p) const {
   TWinControl* w = nullptr;
-  for (size_t i = FTopLevels.size(); i-- > 0;) {
-    TWinControl* t = FTopLevels[i];
+  for (size_t i = topLevels_.size(); i-- > 0;) {
+    TWinControl* t = topLevels_[i];
     if (t->Visible() && t->Enabled() && t->WindowRect().Contains(p)) {
       w = t;
       break;
@@ -452,8 +452,8 @@ TWinControl* TDesktop::HitWindow(TPoint p) const {
 
 TControl* TDesktop::ControlAt(TPoint p, bool allowDisabled) const {
   TWinControl* w = nullptr;
-  for (size_t i = FTopLevels.size(); i-- > 0;) {
-    TWinControl* t = FTopLevels[i];
+  for (size_t i = topLevels_.size(); i-- > 0;) {
+    TWinControl* t = topLevels_[i];
     if (t->Visible() && (allowDisabled || t->Enabled()) && t->WindowRect().Contains(p)) {
       w = t;
       break;
@@ -479,51 +479,51 @@ std::vector<TControl*> TDesktop::Chain(TControl* c) const {
 }
 
 void TDesktop::Route(uint32_t msg, TPoint p) {
-  TWinControl* w = FCaptureWindow ? FCaptureWindow : HitWindow(p);
+  TWinControl* w = captureWindow_ ? captureWindow_ : HitWindow(p);
   if (!w) return;
   const TPoint o = w->WindowOrigin();
-  const intptr_t keys = ShiftStateToKeys(FShift);
+  const intptr_t keys = ShiftStateToKeys(shift_);
   Guard([&] { w->Perform(msg, keys, PointToLParam(TPoint{p.X - o.X, p.Y - o.Y})); });
 }
 
-void TDesktop::MouseButton(const HostEvent& e, bool down) {
+void TDesktop::MouseButton(const THostEvent& e, bool down) {
   const TPoint p{e.x, e.y};
-  int index = e.button == HostButton::Left ? 0 : e.button == HostButton::Right ? 1 : 2;
+  int index = e.button == THostButton::Left ? 0 : e.button == THostButton::Right ? 1 : 2;
   static const uint32_t kDown[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
   static const uint32_t kUp[] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
   static const uint32_t kDouble[] = {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK};
   if (!down) {
-    if (FDragWindow && e.button == HostButton::Left) {
-      FDragWindow = nullptr;
+    if (dragWindow_ && e.button == THostButton::Left) {
+      dragWindow_ = nullptr;
       return;
     }
     Route(kUp[index], p);
     return;
   }
   HideHint();
-  FHintCancelled = true;
-  TWinControl* target = FCaptureWindow ? FCaptureWindow : HitWindow(p);
+  hintCancelled_ = true;
+  TWinControl* target = captureWindow_ ? captureWindow_ : HitWindow(p);
   if (!target) return;
-  if (e.button == HostButton::Left && !FCaptureWindow) {
+  if (e.button == THostButton::Left && !captureWindow_) {
     // A window may answer that the point is its caption: the press then drags it.
-    const TPoint screen{p.X + FWindowX, p.Y + FWindowY};
+    const TPoint screen{p.X + windowX_, p.Y + windowY_};
     if (target->Perform(WM_NCHITTEST, 0, PointToLParam(screen)) == HTCAPTION) {
-      FDragWindow = target;
-      FDragStart = p;
-      FDragOrigin = TPoint{target->Left(), target->Top()};
-      FLastPress.valid = false;
+      dragWindow_ = target;
+      dragStart_ = p;
+      dragOrigin_ = TPoint{target->Left(), target->Top()};
+      lastPress_.valid = false;
       return;
     }
   }
   const uint32_t now = GetTickCount();
-  const bool isDouble = FLastPress.valid && FLastPress.button == e.button && FLastPress.window == target &&
-                        static_cast<uint32_t>(TickDiff(now, FLastPress.tick)) <= kDoubleClickMs &&
-                        std::abs(p.X - FLastPress.pos.X) <= kDoubleClickHalfBox &&
-                        std::abs(p.Y - FLastPress.pos.Y) <= kDoubleClickHalfBox;
+  const bool isDouble = lastPress_.valid && lastPress_.button == e.button && lastPress_.window == target &&
+                        static_cast<uint32_t>(TickDiff(now, lastPress_.tick)) <= kDoubleClickMs &&
+                        std::abs(p.X - lastPress_.pos.X) <= kDoubleClickHalfBox &&
+                        std::abs(p.Y - lastPress_.pos.Y) <= kDoubleClickHalfBox;
   if (isDouble) {
-    FLastPress.valid = false;  // a third press starts over
+    lastPress_.valid = false;  // a third press starts over
   } else {
-    FLastPress = LastPress{true, e.button, now, p, target};
+    lastPress_ = LastPress{true, e.button, now, p, target};
   }
   Route(isDouble ? kDouble[index] : kDown[index], p);
 }
@@ -531,129 +531,129 @@ void TDesktop::MouseButton(const HostEvent& e, bool down) {
 void TDesktop::SendToActiveForm(uint32_t msg, intptr_t wParam, intptr_t lParam) {
   TWinControl* form = nullptr;
   if (ScreenExists()) form = Screen().ActiveForm();
-  if (!form) form = FMain;
+  if (!form) form = main_;
   if (!form || !form->Enabled()) return;
   Guard([&] { form->Perform(msg, wParam, lParam); });
 }
 
-void TDesktop::Dispatch(const HostEvent& e) {
+void TDesktop::Dispatch(const THostEvent& e) {
   switch (e.type) {
-    case HostEvent::Type::MouseMove: {
-      FShift = HostShift(e.shift);
-      FMousePos = TPoint{e.x, e.y};
-      FMouseIn = true;
-      if (FDragWindow) {
-        FDragWindow->SetBounds(FDragOrigin.X + e.x - FDragStart.X, FDragOrigin.Y + e.y - FDragStart.Y,
-                               FDragWindow->Width(), FDragWindow->Height());
+    case THostEvent::Type::MouseMove: {
+      shift_ = HostShift(e.shift);
+      mousePos_ = TPoint{e.x, e.y};
+      mouseIn_ = true;
+      if (dragWindow_) {
+        dragWindow_->SetBounds(dragOrigin_.X + e.x - dragStart_.X, dragOrigin_.Y + e.y - dragStart_.Y,
+                               dragWindow_->Width(), dragWindow_->Height());
         return;
       }
-      Route(WM_MOUSEMOVE, FMousePos);
+      Route(WM_MOUSEMOVE, mousePos_);
       UpdateHover();
       UpdateCursor();
       return;
     }
-    case HostEvent::Type::MouseDown:
-    case HostEvent::Type::MouseUp: {
+    case THostEvent::Type::MouseDown:
+    case THostEvent::Type::MouseUp: {
       const TPoint p{e.x, e.y};
-      if (!FMouseIn || p != FMousePos) {
+      if (!mouseIn_ || p != mousePos_) {
         // The pointer got there without a move event: tell the controls first.
-        HostEvent move = e;
-        move.type = HostEvent::Type::MouseMove;
+        THostEvent move = e;
+        move.type = THostEvent::Type::MouseMove;
         Dispatch(move);
       }
-      FShift = HostShift(e.shift);
-      MouseButton(e, e.type == HostEvent::Type::MouseDown);
+      shift_ = HostShift(e.shift);
+      MouseButton(e, e.type == THostEvent::Type::MouseDown);
       UpdateHover();
       UpdateCursor();
       return;
     }
-    case HostEvent::Type::MouseWheel: {
-      FShift = HostShift(e.shift);
-      const intptr_t keys = ShiftStateToKeys(FShift) & 0xFFFF;
+    case THostEvent::Type::MouseWheel: {
+      shift_ = HostShift(e.shift);
+      const intptr_t keys = ShiftStateToKeys(shift_) & 0xFFFF;
       const intptr_t wParam =
           static_cast<intptr_t>(static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(e.wheelDelta))) << 16) | keys;
-      SendToActiveForm(WM_MOUSEWHEEL, wParam, PointToLParam(TPoint{e.x + FWindowX, e.y + FWindowY}));
+      SendToActiveForm(WM_MOUSEWHEEL, wParam, PointToLParam(TPoint{e.x + windowX_, e.y + windowY_}));
       return;
     }
-    case HostEvent::Type::MouseLeave:
-      FMouseIn = false;
+    case THostEvent::Type::MouseLeave:
+      mouseIn_ = false;
       UpdateHover();
       return;
-    case HostEvent::Type::KeyDown:
-    case HostEvent::Type::KeyUp: {
-      FShift = HostShift(e.shift);
+    case THostEvent::Type::KeyDown:
+    case THostEvent::Type::KeyUp: {
+      shift_ = HostShift(e.shift);
       // Repeat count 1; bit 30 = the key was down before (auto-repeat); bit 31 = released.
       intptr_t lParam = 1;
-      if (e.repeat || e.type == HostEvent::Type::KeyUp) lParam |= intptr_t{1} << 30;
-      if (e.type == HostEvent::Type::KeyUp) lParam |= intptr_t{1} << 31;
-      SendToActiveForm(e.type == HostEvent::Type::KeyDown ? WM_KEYDOWN : WM_KEYUP, e.key, lParam);
+      if (e.repeat || e.type == THostEvent::Type::KeyUp) lParam |= intptr_t{1} << 30;
+      if (e.type == THostEvent::Type::KeyUp) lParam |= intptr_t{1} << 31;
+      SendToActiveForm(e.type == THostEvent::Type::KeyDown ? WM_KEYDOWN : WM_KEYUP, e.key, lParam);
       return;
     }
-    case HostEvent::Type::Activate:
-      if (FActive) return;
-      FActive = true;
+    case THostEvent::Type::Activate:
+      if (active_) return;
+      active_ = true;
       if (HasApplication()) Guard([] { Application().Activate(true); });
       if (OnActivate) Guard(OnActivate);
       return;
-    case HostEvent::Type::Deactivate:
-      if (!FActive) return;
-      FActive = false;
+    case THostEvent::Type::Deactivate:
+      if (!active_) return;
+      active_ = false;
       HideHint();
       if (HasApplication()) Guard([] { Application().Activate(false); });
       if (OnDeactivate) Guard(OnDeactivate);
       return;
-    case HostEvent::Type::Expose:
-      FChanged = true;
+    case THostEvent::Type::Expose:
+      changed_ = true;
       return;
-    case HostEvent::Type::Quit:
+    case THostEvent::Type::Quit:
       if (OnQuit) Guard(OnQuit);
       else if (HasApplication()) Application().Terminate();
       return;
-    case HostEvent::Type::None:
+    case THostEvent::Type::None:
       return;
   }
 }
 
 void TDesktop::SetCaptureControl(TControl* c) {
-  FCapture = c;
-  FCaptureWindow = c ? (dynamic_cast<TWinControl*>(c) ? static_cast<TWinControl*>(c) : c->Parent()) : nullptr;
-  if (c && !FCaptureWindow) FCapture = nullptr;
+  capture_ = c;
+  captureWindow_ = c ? (dynamic_cast<TWinControl*>(c) ? static_cast<TWinControl*>(c) : c->Parent()) : nullptr;
+  if (c && !captureWindow_) capture_ = nullptr;
 }
 
 void TDesktop::UpdateHover() {
-  TControl* deepest = FMouseIn ? ControlAt(FMousePos, true) : nullptr;
+  TControl* deepest = mouseIn_ ? ControlAt(mousePos_, true) : nullptr;
   std::vector<TControl*> now = Chain(deepest);
-  if (now == FHover) return;
+  if (now == hover_) return;
   std::vector<TControl*> leaving, entering;
-  for (TControl* c : FHover)
+  for (TControl* c : hover_)
     if (std::find(now.begin(), now.end(), c) == now.end()) leaving.push_back(c);  // deepest first
   for (auto it = now.rbegin(); it != now.rend(); ++it)
-    if (std::find(FHover.begin(), FHover.end(), *it) == FHover.end()) entering.push_back(*it);  // outermost first
-  FHover = now;
-  if (FCapture) {
+    if (std::find(hover_.begin(), hover_.end(), *it) == hover_.end()) entering.push_back(*it);  // outermost first
+  hover_ = now;
+  if (capture_) {
     // While a control holds the mouse only it hears the pointer come and go; the others'
     // chain is followed silently, so releasing the button over them tells them nothing.
     auto onlyCapture = [this](std::vector<TControl*>& v) {
-      v.erase(std::remove_if(v.begin(), v.end(), [this](TControl* c) { return c != FCapture; }), v.end());
+      v.erase(std::remove_if(v.begin(), v.end(), [this](TControl* c) { return c != capture_; }), v.end());
     };
     onlyCapture(leaving);
     onlyCapture(entering);
   }
   // A handler may free controls: ControlGone clears their entries here.
-  FNotifying = leaving;
-  for (size_t i = 0; i < FNotifying.size(); ++i)
-    if (TControl* c = FNotifying[i]) Guard([&] { c->Perform(CM_MOUSELEAVE); });
-  FNotifying = entering;
-  for (size_t i = 0; i < FNotifying.size(); ++i)
-    if (TControl* c = FNotifying[i]) Guard([&] { c->Perform(CM_MOUSEENTER); });
-  FNotifying.clear();
+  notifying_ = leaving;
+  for (size_t i = 0; i < notifying_.size(); ++i)
+    if (TControl* c = notifying_[i]) Guard([&] { c->Perform(CM_MOUSELEAVE); });
+  notifying_ = entering;
+  for (size_t i = 0; i < notifying_.size(); ++i)
+    if (TControl* c = notifying_[i]) Guard([&] { c->Perform(CM_MOUSEENTER); });
+  notifying_.clear();
 }
 
 void TDesktop::UpdateCursor() {
   TCursor cursor = crDefault;
   if (ScreenExists()) cursor = Screen().Cursor();
-  if (cursor == crDefault && FMouseIn) {
-    for (TControl* c = FCapture ? FCapture : ControlAt(FMousePos, false); c; c = c->Parent()) {
+  if (cursor == crDefault && mouseIn_) {
+    for (TControl* c = capture_ ? capture_ : ControlAt(mousePos_, false); c; c = c->Parent()) {
       if (c->Cursor() != crDefault) {
         cursor = c->Cursor();
         break;
@@ -661,80 +661,80 @@ void TDesktop::UpdateCursor() {
     }
   }
   const uint64_t version = ScreenExists() ? Screen().CursorVersion() : 0;
-  if (cursor == FShownCursor && version == FShownCursorVersion) return;
-  FShownCursor = cursor;
-  FShownCursorVersion = version;
+  if (cursor == shownCursor_ && version == shownCursorVersion_) return;
+  shownCursor_ = cursor;
+  shownCursorVersion_ = version;
   if (cursor > 0 && ScreenExists()) {
-    if (FHostCursorVersion != version) {
-      FHostCursors.clear();
-      FHostCursorVersion = version;
+    if (hostCursorVersion_ != version) {
+      hostCursors_.clear();
+      hostCursorVersion_ = version;
     }
     int32_t id = 0;
-    for (auto& [slot, hostId] : FHostCursors)
+    for (auto& [slot, hostId] : hostCursors_)
       if (slot == cursor) id = hostId;
     if (id == 0) {
-      if (const HostCursorImage* image = Screen().CursorImage(cursor)) {
-        id = FHost.CreateCursor(*image);
-        if (id) FHostCursors.emplace_back(cursor, id);
+      if (const THostCursorImage* image = Screen().CursorImage(cursor)) {
+        id = host_.CreateCursor(*image);
+        if (id) hostCursors_.emplace_back(cursor, id);
       }
     }
     if (id) {
-      FHost.SetCursor(id);
+      host_.SetCursor(id);
       return;
     }
-    FHost.SetSystemCursor(HostSystemCursor::Arrow);
+    host_.SetSystemCursor(THostSystemCursor::Arrow);
     return;
   }
-  FHost.SetSystemCursor(SystemCursorFor(cursor));
+  host_.SetSystemCursor(SystemCursorFor(cursor));
 }
 
 void TDesktop::HideHint() {
-  if (FHintShown) AddDirty(FHintRect);
-  FHintShown = false;
-  FHintWaiting = false;
+  if (hintShown_) AddDirty(hintRect_);
+  hintShown_ = false;
+  hintWaiting_ = false;
 }
 
 void TDesktop::UpdateHint() {
-  TControl* c = FMouseIn ? HoverControl() : nullptr;
+  TControl* c = mouseIn_ ? HoverControl() : nullptr;
   while (c && !c->ShowHint()) c = c->Parent();
   if (c && GetShortHint(c->Hint()).empty()) c = nullptr;
-  if (!ShowHints || !FActive) c = nullptr;
+  if (!ShowHints || !active_) c = nullptr;
   const uint32_t now = GetTickCount();
-  if (c != FHintControl) {
-    const bool wasShown = FHintShown;
+  if (c != hintControl_) {
+    const bool wasShown = hintShown_;
     HideHint();
-    FHintControl = c;
-    FHintCancelled = false;
+    hintControl_ = c;
+    hintCancelled_ = false;
     if (c) {
-      FHintWaiting = true;
-      FHintDeadline = now + static_cast<uint32_t>(wasShown ? HintShortPause : HintPause);
+      hintWaiting_ = true;
+      hintDeadline_ = now + static_cast<uint32_t>(wasShown ? HintShortPause : HintPause);
     }
     return;
   }
-  if (!c || FHintCancelled) {
-    if (FHintCancelled) FHintWaiting = false;
+  if (!c || hintCancelled_) {
+    if (hintCancelled_) hintWaiting_ = false;
     return;
   }
-  if (FHintWaiting && TickDiff(now, FHintDeadline) >= 0) {
-    FHintWaiting = false;
-    FHintText = GetShortHint(c->Hint());
+  if (hintWaiting_ && TickDiff(now, hintDeadline_) >= 0) {
+    hintWaiting_ = false;
+    hintText_ = GetShortHint(c->Hint());
     TCanvas measure;
     if (ScreenExists()) measure.Font = Screen().HintFont();
-    const TSize size = measure.TextExtent(FHintText);
-    int32_t x = FMousePos.X;
-    int32_t y = FMousePos.Y + 20;  // below the pointer
+    const TSize size = measure.TextExtent(hintText_);
+    int32_t x = mousePos_.X;
+    int32_t y = mousePos_.Y + 20;  // below the pointer
     const int32_t w = size.cx + 6, h = size.cy + 4;
-    x = std::max(0, std::min(x, FFrame.Width() - w));
-    if (y + h > FFrame.Height()) y = std::max(0, FMousePos.Y - h - 2);
-    FHintRect = Bounds(x, y, w, h);
-    FHintShown = true;
-    FHintDeadline = now + static_cast<uint32_t>(HintHidePause);
-    AddDirty(FHintRect);
+    x = std::max(0, std::min(x, frame_.Width() - w));
+    if (y + h > frame_.Height()) y = std::max(0, mousePos_.Y - h - 2);
+    hintRect_ = Bounds(x, y, w, h);
+    hintShown_ = true;
+    hintDeadline_ = now + static_cast<uint32_t>(HintHidePause);
+    AddDirty(hintRect_);
     return;
   }
-  if (FHintShown && TickDiff(now, FHintDeadline) >= 0) {
+  if (hintShown_ && TickDiff(now, hintDeadline_) >= 0) {
     HideHint();
-    FHintCancelled = true;  // shown once per visit
+    hintCancelled_ = true;  // shown once per visit
   }
 }
 
@@ -743,11 +743,11 @@ void TDesktop::UpdateHint() {
 void TDesktop::ControlGone(TControl& c) {
   ControlHidden(c);
   // A freed control is told nothing more.
-  FHover.erase(std::remove(FHover.begin(), FHover.end(), &c), FHover.end());
-  if (FHintControl == &c) FHintControl = nullptr;
+  hover_.erase(std::remove(hover_.begin(), hover_.end(), &c), hover_.end());
+  if (hintControl_ == &c) hintControl_ = nullptr;
   if (auto* w = dynamic_cast<TWinControl*>(&c)) RemoveTopLevel(*w);
-  if (FPaintingControl == &c) FPaintingControl = nullptr;
-  for (DirectDraw& d : FDirect)
+  if (paintingControl_ == &c) paintingControl_ = nullptr;
+  for (DirectDraw& d : direct_)
     if (d.control == &c) d.control = nullptr;
 }
 
@@ -757,23 +757,23 @@ void TDesktop::ControlHidden(TControl& c) {
       if (x == &c) return true;
     return false;
   };
-  if (FCapture && inside(FCapture)) {
-    FCapture = nullptr;
-    FCaptureWindow = nullptr;
+  if (capture_ && inside(capture_)) {
+    capture_ = nullptr;
+    captureWindow_ = nullptr;
   }
-  if (FCaptureWindow && inside(FCaptureWindow)) {
-    FCapture = nullptr;
-    FCaptureWindow = nullptr;
+  if (captureWindow_ && inside(captureWindow_)) {
+    capture_ = nullptr;
+    captureWindow_ = nullptr;
   }
-  if (FDragWindow && inside(FDragWindow)) FDragWindow = nullptr;
-  if (FLastPress.window && inside(FLastPress.window)) FLastPress.valid = false, FLastPress.window = nullptr;
-  if (FHintControl && inside(FHintControl)) {
+  if (dragWindow_ && inside(dragWindow_)) dragWindow_ = nullptr;
+  if (lastPress_.window && inside(lastPress_.window)) lastPress_.valid = false, lastPress_.window = nullptr;
+  if (hintControl_ && inside(hintControl_)) {
     HideHint();
-    FHintControl = nullptr;
+    hintControl_ = nullptr;
   }
   // Hidden controls leave the hover chain silently only when gone; hidden ones are told
   // by the next hover update.
-  for (TControl*& n : FNotifying)
+  for (TControl*& n : notifying_)
     if (n == &c) n = nullptr;
 }
 

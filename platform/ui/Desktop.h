@@ -21,8 +21,8 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/host/Host.h"
 #include "platform/ui/Control.h"
+#include "platform/loop/LoopHooks.h"
 #include "platform/ui/ListPool.h"
-#include "platform/ui/LoopHooks.h"
 
 namespace platform {
 
@@ -30,15 +30,15 @@ class TWinControl;
 
 class TDesktop final : public ILoopHooks {
  public:
-  explicit TDesktop(Host& host);
+  explicit TDesktop(THost& host);
   ~TDesktop() override;
   TDesktop(const TDesktop&) = delete;
   TDesktop& operator=(const TDesktop&) = delete;
 
-  Host& HostWindow() { return FHost; }
-  TBitmap& Framebuffer() { return FFrame; }
+  THost& HostWindow() { return host_; }
+  TBitmap& Framebuffer() { return frame_; }
   // Changes with every desktop made, so canvases made on an older surface are re-made.
-  uint64_t Generation() const { return FGeneration; }
+  uint64_t Generation() const { return generation_; }
 
   // --- top-level windows -------------------------------------------------------------------
   // Forms without a parent register here. The main form fills the host window; other
@@ -46,7 +46,7 @@ class TDesktop final : public ILoopHooks {
   void AddTopLevel(TWinControl& form);
   void RemoveTopLevel(TWinControl& form);
   void SetMainForm(TWinControl* form);
-  TWinControl* MainForm() const { return FMain; }
+  TWinControl* MainForm() const { return main_; }
   bool IsTopLevelShown(const TControl& c) const;
   TPoint TopLevelOrigin(const TControl& c) const;
   // The window's top-left on the screen.
@@ -58,41 +58,41 @@ class TDesktop final : public ILoopHooks {
   void InvalidateAll();
   void RepaintControl(TControl& c);
   void UpdateRect(const TRect& windowRect);
-  bool InPaint() const { return FPainting; }
-  bool IsPaintingControl(const TControl& c) const { return FPaintingControl == &c; }
+  bool InPaint() const { return painting_; }
+  bool IsPaintingControl(const TControl& c) const { return paintingControl_ == &c; }
   // A canvas used outside a paint: it draws straight onto the surface, limited to the
   // control's visible part; what lies above it is repainted at the end of the turn.
   void PrepareDirectCanvas(TControl& c, TCanvas& canvas);
   // The part of a control not cut off by its parents, in window coordinates.
   TRect VisibleRect(const TControl& c) const;
-  const std::vector<TRect>& PendingRects() const { return FDirty; }
+  const std::vector<TRect>& PendingRects() const { return dirty_; }
   void PaintPending();
   void Present();
-  int PaintPasses() const { return FPaintPasses; }
-  int Presents() const { return FPresents; }
+  int PaintPasses() const { return paintPasses_; }
+  int Presents() const { return presents_; }
 
   // --- the loop turn -----------------------------------------------------------------------
   // Takes host events (waiting at most maxWaitMs for the first) and dispatches them; false
   // when the window was closed.
   bool ProcessHostEvents(int32_t maxWaitMs);
   bool WaitAndDispatch(int32_t maxWaitMs) override { return ProcessHostEvents(maxWaitMs); }
-  void Dispatch(const HostEvent& e);
+  void Dispatch(const THostEvent& e);
   // Idle work, then one paint pass and one present.
   void EndTurn() override;
   // The tick of the desktop's next deadline (the hint's), when it has one.
   std::optional<uint32_t> NextDeadline() override;
 
   // --- input state -------------------------------------------------------------------------
-  TControl* CaptureControl() const { return FCapture; }
+  TControl* CaptureControl() const { return capture_; }
   void SetCaptureControl(TControl* c);
-  TShiftState CurrentShift() const { return FShift; }
-  TPoint MousePos() const { return FMousePos; }  // window coordinates
-  bool MouseInWindow() const { return FMouseIn; }
+  TShiftState CurrentShift() const { return shift_; }
+  TPoint MousePos() const { return mousePos_; }  // window coordinates
+  bool MouseInWindow() const { return mouseIn_; }
   // The deepest control under the pointer (disabled ones included), as enter and leave see it.
   // Enter and leave go to every control along the pointer's chain, outermost first for enter,
   // deepest first for leave; while a control holds the capture only it is told.
-  TControl* HoverControl() const { return FHover.empty() ? nullptr : FHover.front(); }
-  bool Active() const { return FActive; }
+  TControl* HoverControl() const { return hover_.empty() ? nullptr : hover_.front(); }
+  bool Active() const { return active_; }
 
   std::function<void()> OnActivate;
   std::function<void()> OnDeactivate;
@@ -106,9 +106,9 @@ class TDesktop final : public ILoopHooks {
   int32_t HintPause = 500;
   int32_t HintShortPause = 50;
   int32_t HintHidePause = 2500;
-  bool HintShown() const { return FHintShown; }
-  const std::string& HintText() const { return FHintText; }
-  TRect HintRect() const { return FHintRect; }
+  bool HintShown() const { return hintShown_; }
+  const std::string& HintText() const { return hintText_; }
+  TRect HintRect() const { return hintRect_; }
 
   // --- control lifetime --------------------------------------------------------------------
   void ControlGone(TControl& c);
@@ -134,7 +134,7 @@ class TDesktop final : public ILoopHooks {
   TWinControl* HitWindow(TPoint p) const;
   TControl* ControlAt(TPoint p, bool allowDisabled) const;
   void Route(uint32_t msg, TPoint p);
-  void MouseButton(const HostEvent& e, bool down);
+  void MouseButton(const THostEvent& e, bool down);
   void SendToActiveForm(uint32_t msg, intptr_t wParam, intptr_t lParam);
   void UpdateHover();
   void UpdateCursor();
@@ -142,70 +142,70 @@ class TDesktop final : public ILoopHooks {
   void HideHint();
   std::vector<TControl*> Chain(TControl* c) const;
 
-  Host& FHost;
-  TBitmap FFrame;
-  std::unique_ptr<TCanvas> FScratch;  // windows without a canvas of their own paint on it
-  uint64_t FGeneration;
-  std::vector<TWinControl*> FTopLevels;
-  TWinControl* FMain = nullptr;
-  int32_t FWindowX = 0, FWindowY = 0, FWindowW = 0, FWindowH = 0;
-  bool FWindowShown = false;
+  THost& host_;
+  TBitmap frame_;
+  std::unique_ptr<TCanvas> scratch_;  // windows without a canvas of their own paint on it
+  uint64_t generation_;
+  std::vector<TWinControl*> topLevels_;
+  TWinControl* main_ = nullptr;
+  int32_t windowX_ = 0, windowY_ = 0, windowW_ = 0, windowH_ = 0;
+  bool windowShown_ = false;
 
-  std::vector<TRect> FDirty;
-  std::vector<DirectDraw> FDirect;
+  std::vector<TRect> dirty_;
+  std::vector<DirectDraw> direct_;
   // The copies the paint pass walks, reused so that a repaint allocates nothing.
-  TListPool<TControl*> FChildLists;
-  TListPool<TWinControl*> FWindowLists;
-  TListPool<TRect> FRectLists;
-  TListPool<DirectDraw> FDirectLists;
-  bool FPainting = false;
-  TControl* FPaintingControl = nullptr;
-  bool FChanged = false;
-  int FPaintPasses = 0;
-  int FPresents = 0;
+  TListPool<TControl*> childLists_;
+  TListPool<TWinControl*> windowLists_;
+  TListPool<TRect> rectLists_;
+  TListPool<DirectDraw> directLists_;
+  bool painting_ = false;
+  TControl* paintingControl_ = nullptr;
+  bool changed_ = false;
+  int paintPasses_ = 0;
+  int presents_ = 0;
 
-  TControl* FCapture = nullptr;
-  TWinControl* FCaptureWindow = nullptr;
-  TShiftState FShift = 0;
-  TPoint FMousePos{-1, -1};
-  bool FMouseIn = false;
-  std::vector<TControl*> FHover;     // deepest first
-  std::vector<TControl*> FNotifying;  // controls being told about enter/leave; null = gone
-  bool FActive = true;
+  TControl* capture_ = nullptr;
+  TWinControl* captureWindow_ = nullptr;
+  TShiftState shift_ = 0;
+  TPoint mousePos_{-1, -1};
+  bool mouseIn_ = false;
+  std::vector<TControl*> hover_;     // deepest first
+  std::vector<TControl*> notifying_;  // controls being told about enter/leave; null = gone
+  bool active_ = true;
 
   // Double clicks: a second press of the same button on the same window, soon and close.
   struct LastPress {
     bool valid = false;
-    HostButton button = HostButton::Left;
+    THostButton button = THostButton::Left;
     uint32_t tick = 0;
     TPoint pos;
     TWinControl* window = nullptr;
-  } FLastPress;
+  } lastPress_;
 
   // Dragging a window by its caption strip.
-  TWinControl* FDragWindow = nullptr;
-  TPoint FDragStart;
-  TPoint FDragOrigin;
+  TWinControl* dragWindow_ = nullptr;
+  TPoint dragStart_;
+  TPoint dragOrigin_;
 
   // The applied cursor.
-  TCursor FShownCursor = crDefault - 1000;
-  uint64_t FShownCursorVersion = 0;
-  std::vector<std::pair<TCursor, int32_t>> FHostCursors;  // slot -> host id
-  uint64_t FHostCursorVersion = ~uint64_t{0};
+  TCursor shownCursor_ = crDefault - 1000;
+  uint64_t shownCursorVersion_ = 0;
+  std::vector<std::pair<TCursor, int32_t>> hostCursors_;  // slot -> host id
+  uint64_t hostCursorVersion_ = ~uint64_t{0};
 
   // The tooltip.
-  TControl* FHintControl = nullptr;
-  bool FHintWaiting = false;
-  bool FHintShown = false;
-  bool FHintCancelled = false;
-  uint32_t FHintDeadline = 0;
-  std::string FHintText;
-  TRect FHintRect;
+  TControl* hintControl_ = nullptr;
+  bool hintWaiting_ = false;
+  bool hintShown_ = false;
+  bool hintCancelled_ = false;
+  uint32_t hintDeadline_ = 0;
+  std::string hintText_;
+  TRect hintRect_;
 };
 
 // The running desktop, or null (controls then neither paint nor take input).
 TDesktop* CurrentDesktop();
-TDesktop& CreateDesktop(Host& host);
+TDesktop& CreateDesktop(THost& host);
 void FreeDesktop();
 
 // The part of a hint before '|'.

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/gfx/Canvas.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
@@ -17,9 +17,9 @@ class TErrorBoxForm final : public TForm {
   explicit TErrorBoxForm(TComponent* owner) : TForm(owner) {}
 
   void ShowMessage(TWinControl& mainForm, const std::string& message) {
-    if (!FText) Build();
+    if (!text_) Build();
     SetParent(&mainForm);
-    FText->SetCaption(message);
+    text_->SetCaption(message);
     SetPosition(TPosition::poMainFormCenter);
     ShowForm();
   }
@@ -37,20 +37,20 @@ class TErrorBoxForm final : public TForm {
   void Build() {
     SetBounds(0, 0, 360, 120);
     SetColor(clBtnFace);
-    FText = &Create<TLabel>(static_cast<TComponent&>(*this));
-    FText->SetAutoSize(false);
-    FText->SetWordWrap(true);
-    FText->SetBounds(12, 12, 336, 64);
-    FText->SetParent(this);
-    FOk = &Create<TSpeedButton>(static_cast<TComponent&>(*this));
-    FOk->SetCaption("OK");
-    FOk->SetBounds(142, 84, 76, 24);
-    FOk->SetParent(this);
-    FOk->OnClick = [this](TObject*) { Hide(); };
+    text_ = &Create<TLabel>(static_cast<TComponent&>(*this));
+    text_->SetAutoSize(false);
+    text_->SetWordWrap(true);
+    text_->SetBounds(12, 12, 336, 64);
+    text_->SetParent(this);
+    ok_ = &Create<TSpeedButton>(static_cast<TComponent&>(*this));
+    ok_->SetCaption("OK");
+    ok_->SetBounds(142, 84, 76, 24);
+    ok_->SetParent(this);
+    ok_->OnClick = [this](TObject*) { Hide(); };
   }
 
-  TLabel* FText = nullptr;
-  TSpeedButton* FOk = nullptr;
+  TLabel* text_ = nullptr;
+  TSpeedButton* ok_ = nullptr;
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/forms/FormReader.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/RootReader.h"
 #include "platform/ui/Screen.h"
@@ -39,9 +39,9 @@ void TCustomForm::AfterConstruction() {
   if (!Parent())
     if (TDesktop* d = CurrentDesktop()) d->AddTopLevel(*this);
   ReadRootDescription(*this);
-  if (FPixelsPerInch > 0 && FPixelsPerInch != kScreenPixelsPerInch) {
-    ChangeScale(kScreenPixelsPerInch, FPixelsPerInch);
-    FPixelsPerInch = kScreenPixelsPerInch;
+  if (pixelsPerInch_ > 0 && pixelsPerInch_ != kScreenPixelsPerInch) {
+    ChangeScale(kScreenPixelsPerInch, pixelsPerInch_);
+    pixelsPerInch_ = kScreenPixelsPerInch;
   }
   DoCreate();
 }
@@ -76,7 +76,7 @@ void TCustomForm::ApplyPosition() {
     areaW = Parent()->ClientWidth();
     areaH = Parent()->ClientHeight();
   }
-  switch (FPosition) {
+  switch (position_) {
     case TPosition::poScreenCenter:
     case TPosition::poDesktopCenter:
     case TPosition::poMainFormCenter:
@@ -91,8 +91,8 @@ void TCustomForm::ApplyPosition() {
 void TCustomForm::ShowingChanged() {
   TCustomControl::ShowingChanged();
   const bool showing = Showing();
-  if (showing == FWasShowing) return;
-  FWasShowing = showing;
+  if (showing == wasShowing_) return;
+  wasShowing_ = showing;
   if (showing) {
     ApplyPosition();
     DoShow();

@@ -33,20 +33,20 @@ class TCustomForm : public TCustomControl {
   // OnClose decides; hiding by default, the main form ends the application.
   void Close();
 
-  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
-  void SetBorderStyle(TFormBorderStyle s) { FBorderStyle = s; }
-  TBorderIcons BorderIcons() const { return FBorderIcons; }
-  void SetBorderIcons(TBorderIcons b) { FBorderIcons = b; }
-  TPosition Position() const { return FPosition; }
-  void SetPosition(TPosition p) { FPosition = p; }
-  bool KeyPreview() const { return FKeyPreview; }
-  void SetKeyPreview(bool v) { FKeyPreview = v; }
-  bool OldCreateOrder() const { return FOldCreateOrder; }
-  void SetOldCreateOrder(bool v) { FOldCreateOrder = v; }
-  int32_t PixelsPerInch() const { return FPixelsPerInch; }
-  void SetPixelsPerInch(int32_t v) { FPixelsPerInch = v; }
-  int32_t TextHeight() const { return FTextHeight; }
-  void SetTextHeight(int32_t v) { FTextHeight = v; }
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle s) { borderStyle_ = s; }
+  TBorderIcons BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(TBorderIcons b) { borderIcons_ = b; }
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition p) { position_ = p; }
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool v) { keyPreview_ = v; }
+  bool OldCreateOrder() const { return oldCreateOrder_; }
+  void SetOldCreateOrder(bool v) { oldCreateOrder_ = v; }
+  int32_t PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(int32_t v) { pixelsPerInch_ = v; }
+  int32_t TextHeight() const { return textHeight_; }
+  void SetTextHeight(int32_t v) { textHeight_ = v; }
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
@@ -67,14 +67,14 @@ class TCustomForm : public TCustomControl {
   void ApplyPosition();
 
  private:
-  TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
-  TBorderIcons FBorderIcons = 0x7;
-  TPosition FPosition = TPosition::poDefaultPosOnly;
-  bool FKeyPreview = false;
-  bool FOldCreateOrder = false;
-  int32_t FPixelsPerInch = 96;
-  int32_t FTextHeight = 13;
-  bool FWasShowing = false;
+  TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+  TBorderIcons borderIcons_ = 0x7;
+  TPosition position_ = TPosition::poDefaultPosOnly;
+  bool keyPreview_ = false;
+  bool oldCreateOrder_ = false;
+  int32_t pixelsPerInch_ = 96;
+  int32_t textHeight_ = 13;
+  bool wasShowing_ = false;
 };
 
 class TForm : public TCustomForm {

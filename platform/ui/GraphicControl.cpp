@@ -25,12 +25,12 @@ TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
 TGraphicControl::~TGraphicControl() = default;
 
 TCanvas& TGraphicControl::Canvas() {
-  TCanvas& c = ControlCanvas(FCanvas, FCanvasGeneration);
+  TCanvas& c = ControlCanvas(canvas_, canvasGeneration_);
   if (TDesktop* d = CurrentDesktop(); d && !d->IsPaintingControl(*this)) d->PrepareDirectCanvas(*this, c);
   return c;
 }
 
-TCanvas* TGraphicControl::PaintCanvas() { return &ControlCanvas(FCanvas, FCanvasGeneration); }
+TCanvas* TGraphicControl::PaintCanvas() { return &ControlCanvas(canvas_, canvasGeneration_); }
 
 void TGraphicControl::WndProc(TMessage& m) {
   if (m.Msg == WM_PAINT) {

@@ -23,8 +23,8 @@ class TGraphicControl : public TControl {
   virtual void Paint() {}
 
  private:
-  std::unique_ptr<TCanvas> FCanvas;
-  uint64_t FCanvasGeneration = 0;
+  std::unique_ptr<TCanvas> canvas_;
+  uint64_t canvasGeneration_ = 0;
   friend class TCustomControl;
 };
 

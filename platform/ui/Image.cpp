@@ -7,41 +7,41 @@ namespace platform {
 
 TImage::TImage(TComponent* owner) : TGraphicControl(owner) {
   SetBounds(0, 0, 105, 105);
-  FPicture.OnChange = [this] { PictureChanged(); };
+  picture_.OnChange = [this] { PictureChanged(); };
 }
 
 void TImage::PictureChanged() {
-  if (FAutoSize && !FPicture.Empty()) SetBounds(Left(), Top(), FPicture.Width(), FPicture.Height());
+  if (autoSize_ && !picture_.Empty()) SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
   Invalidate();
 }
 
 void TImage::SetStretch(bool v) {
-  if (v == FStretch) return;
-  FStretch = v;
+  if (v == stretch_) return;
+  stretch_ = v;
   Invalidate();
 }
 void TImage::SetCenter(bool v) {
-  if (v == FCenter) return;
-  FCenter = v;
+  if (v == center_) return;
+  center_ = v;
   Invalidate();
 }
 void TImage::SetTransparent(bool v) {
-  if (v == FTransparent) return;
-  FTransparent = v;
+  if (v == transparent_) return;
+  transparent_ = v;
   Invalidate();
 }
 void TImage::SetAutoSize(bool v) {
-  FAutoSize = v;
+  autoSize_ = v;
   if (v) PictureChanged();
 }
 
 void TImage::Paint() {
-  const TGraphic* g = FPicture.Graphic();
+  const TGraphic* g = picture_.Graphic();
   if (!g || g->Empty()) return;
   TCanvas& c = Canvas();
   // A transparent image leaves out its bitmap's transparent colour.
   std::unique_ptr<TGraphic> copy;
-  if (FTransparent) {
+  if (transparent_) {
     if (const TBitmap* b = g->AsBitmap(); b && !b->Transparent()) {
       auto t = std::make_unique<TBitmap>(*b);
       t->SetTransparent(true);
@@ -49,12 +49,12 @@ void TImage::Paint() {
       g = copy.get();
     }
   }
-  if (FStretch) {
+  if (stretch_) {
     c.StretchDraw(ClientRect(), *g);
     return;
   }
   int32_t x = 0, y = 0;
-  if (FCenter) {
+  if (center_) {
     x = (Width() - g->Width()) / 2;
     y = (Height() - g->Height()) / 2;
   }

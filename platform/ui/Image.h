@@ -10,15 +10,15 @@ class TImage : public TGraphicControl {
  public:
   explicit TImage(TComponent* owner);
 
-  TPicture& Picture() { return FPicture; }
-  void SetPicture(const TPicture& p) { FPicture.Assign(p); }
-  bool Stretch() const { return FStretch; }
+  TPicture& Picture() { return picture_; }
+  void SetPicture(const TPicture& p) { picture_.Assign(p); }
+  bool Stretch() const { return stretch_; }
   void SetStretch(bool v);
-  bool Center() const { return FCenter; }
+  bool Center() const { return center_; }
   void SetCenter(bool v);
-  bool Transparent() const { return FTransparent; }
+  bool Transparent() const { return transparent_; }
   void SetTransparent(bool v);
-  bool AutoSize() const { return FAutoSize; }
+  bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool v);
 
  protected:
@@ -26,11 +26,11 @@ class TImage : public TGraphicControl {
 
  private:
   void PictureChanged();
-  TPicture FPicture;
-  bool FStretch = false;
-  bool FCenter = false;
-  bool FTransparent = false;
-  bool FAutoSize = false;
+  TPicture picture_;
+  bool stretch_ = false;
+  bool center_ = false;
+  bool transparent_ = false;
+  bool autoSize_ = false;
 };
 
 }  // namespace platform

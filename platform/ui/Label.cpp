@@ -13,9 +13,9 @@ TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner) {
 }
 
 uint32_t TCustomLabel::TextFlags() const {
-  uint32_t flags = FWordWrap ? DT_WORDBREAK : 0;
-  if (FAlignment == TAlignment::taCenter) flags |= DT_CENTER;
-  else if (FAlignment == TAlignment::taRightJustify) flags |= DT_RIGHT;
+  uint32_t flags = wordWrap_ ? DT_WORDBREAK : 0;
+  if (alignment_ == TAlignment::taCenter) flags |= DT_CENTER;
+  else if (alignment_ == TAlignment::taRightJustify) flags |= DT_RIGHT;
   return flags;
 }
 
@@ -30,49 +30,49 @@ void TCustomLabel::Paint() {
   c.Brush.Style = TBrushStyle::bsClear;
   c.Font = Font();
   TRect r = client;
-  if (FLayout != TTextLayout::tlTop) {
+  if (layout_ != TTextLayout::tlTop) {
     TRect measure = client;
     DrawText(c, Caption(), measure, TextFlags() | DT_CALCRECT);
     const int64_t h = measure.Height();
     const int64_t free = client.Height() - h;
-    r.Top += static_cast<int32_t>(FLayout == TTextLayout::tlCenter ? free / 2 : free);
+    r.Top += static_cast<int32_t>(layout_ == TTextLayout::tlCenter ? free / 2 : free);
   }
   DrawText(c, Caption(), r, TextFlags());
 }
 
 void TCustomLabel::AdjustBounds() {
-  if (!FAutoSize || IsLoading()) return;
+  if (!autoSize_ || IsLoading()) return;
   TCanvas measure;
   measure.Font = Font();
-  TRect r = Rect(0, 0, FWordWrap ? Width() : 0x7FFF, 0);
+  TRect r = Rect(0, 0, wordWrap_ ? Width() : 0x7FFF, 0);
   DrawText(measure, Caption().empty() ? std::string_view(" ") : std::string_view(Caption()), r,
            TextFlags() | DT_CALCRECT);
   int32_t left = Left();
   const int32_t w = static_cast<int32_t>(r.Width());
-  if (FAlignment == TAlignment::taRightJustify) left += Width() - w;
-  else if (FAlignment == TAlignment::taCenter) left += (Width() - w) / 2;
+  if (alignment_ == TAlignment::taRightJustify) left += Width() - w;
+  else if (alignment_ == TAlignment::taCenter) left += (Width() - w) / 2;
   SetBounds(left, Top(), w, static_cast<int32_t>(r.Height()));
 }
 
 void TCustomLabel::SetAlignment(TAlignment a) {
-  if (a == FAlignment) return;
-  FAlignment = a;
+  if (a == alignment_) return;
+  alignment_ = a;
   Invalidate();
 }
 void TCustomLabel::SetLayout(TTextLayout l) {
-  if (l == FLayout) return;
-  FLayout = l;
+  if (l == layout_) return;
+  layout_ = l;
   Invalidate();
 }
 void TCustomLabel::SetWordWrap(bool v) {
-  if (v == FWordWrap) return;
-  FWordWrap = v;
+  if (v == wordWrap_) return;
+  wordWrap_ = v;
   AdjustBounds();
   Invalidate();
 }
 void TCustomLabel::SetAutoSize(bool v) {
-  if (v == FAutoSize) return;
-  FAutoSize = v;
+  if (v == autoSize_) return;
+  autoSize_ = v;
   AdjustBounds();
 }
 void TCustomLabel::SetTransparent(bool v) {

@@ -14,13 +14,13 @@ class TCustomLabel : public TGraphicControl {
  public:
   explicit TCustomLabel(TComponent* owner);
 
-  TAlignment Alignment() const { return FAlignment; }
+  TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment a);
-  TTextLayout Layout() const { return FLayout; }
+  TTextLayout Layout() const { return layout_; }
   void SetLayout(TTextLayout l);
-  bool WordWrap() const { return FWordWrap; }
+  bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool v);
-  bool AutoSize() const { return FAutoSize; }
+  bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool v);
   bool Transparent() const { return (ControlStyle() & csOpaque) == 0; }
   void SetTransparent(bool v);
@@ -35,10 +35,10 @@ class TCustomLabel : public TGraphicControl {
 
  private:
   uint32_t TextFlags() const;
-  TAlignment FAlignment = TAlignment::taLeftJustify;
-  TTextLayout FLayout = TTextLayout::tlTop;
-  bool FWordWrap = false;
-  bool FAutoSize = true;
+  TAlignment alignment_ = TAlignment::taLeftJustify;
+  TTextLayout layout_ = TTextLayout::tlTop;
+  bool wordWrap_ = false;
+  bool autoSize_ = true;
 };
 
 class TLabel : public TCustomLabel {

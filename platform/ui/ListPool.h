@@ -3,7 +3,7 @@
 // copying the children it is about to paint) allocates nothing once the lists have grown.
 // Walks may nest: each borrows the next free list.
 //
-//   TListPool<TControl*>::Lease children(FControlLists);
+//   TListPool<TControl*>::Lease children(controlLists_);
 //   children->push_back(...);
 
 #include <cstddef>

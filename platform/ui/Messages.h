@@ -17,7 +17,8 @@ struct TMessage {
   intptr_t Result = 0;
 };
 
-// Window messages (the numbers of the window system the Parts are written against).
+// Window messages. Their numbers are fixed: the display kit numbers its own messages from
+// WM_USER on.
 inline constexpr uint32_t WM_PAINT = 0x000F;
 inline constexpr uint32_t WM_NCHITTEST = 0x0084;
 inline constexpr uint32_t WM_KEYDOWN = 0x0100;

@@ -27,30 +27,30 @@ TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner) {
 }
 
 void TCustomPanel::SetBevelOuter(TPanelBevel b) {
-  if (b == FBevelOuter) return;
-  FBevelOuter = b;
+  if (b == bevelOuter_) return;
+  bevelOuter_ = b;
   Invalidate();
 }
 void TCustomPanel::SetBevelInner(TPanelBevel b) {
-  if (b == FBevelInner) return;
-  FBevelInner = b;
+  if (b == bevelInner_) return;
+  bevelInner_ = b;
   Invalidate();
 }
 void TCustomPanel::SetBevelWidth(int32_t w) {
   if (w < 1) w = 1;
-  if (w == FBevelWidth) return;
-  FBevelWidth = w;
+  if (w == bevelWidth_) return;
+  bevelWidth_ = w;
   Invalidate();
 }
 void TCustomPanel::SetBorderWidth(int32_t w) {
   if (w < 0) w = 0;
-  if (w == FBorderWidth) return;
-  FBorderWidth = w;
+  if (w == borderWidth_) return;
+  borderWidth_ = w;
   Invalidate();
 }
 void TCustomPanel::SetAlignment(TAlignment a) {
-  if (a == FAlignment) return;
-  FAlignment = a;
+  if (a == alignment_) return;
+  alignment_ = a;
   Invalidate();
 }
 
@@ -60,15 +60,15 @@ void TCustomPanel::Paint() {
   auto bevel = [&](TPanelBevel b) {
     if (b == TPanelBevel::bvNone) return;
     if (b == TPanelBevel::bvSpace) {
-      r = Inflate(r, -FBevelWidth, -FBevelWidth);
+      r = Inflate(r, -bevelWidth_, -bevelWidth_);
       return;
     }
     const bool raised = b == TPanelBevel::bvRaised;
-    Frame3D(c, r, raised ? clBtnHighlight : clBtnShadow, raised ? clBtnShadow : clBtnHighlight, FBevelWidth);
+    Frame3D(c, r, raised ? clBtnHighlight : clBtnShadow, raised ? clBtnShadow : clBtnHighlight, bevelWidth_);
   };
-  bevel(FBevelOuter);
-  r = Inflate(r, -FBorderWidth, -FBorderWidth);
-  bevel(FBevelInner);
+  bevel(bevelOuter_);
+  r = Inflate(r, -borderWidth_, -borderWidth_);
+  bevel(bevelInner_);
   c.Brush.Style = TBrushStyle::bsSolid;
   c.Brush.Color = Color();
   c.FillRect(r);
@@ -76,8 +76,8 @@ void TCustomPanel::Paint() {
     c.Font = Font();
     c.Brush.Style = TBrushStyle::bsClear;
     uint32_t flags = DT_SINGLELINE | DT_VCENTER;
-    if (FAlignment == TAlignment::taCenter) flags |= DT_CENTER;
-    else if (FAlignment == TAlignment::taRightJustify) flags |= DT_RIGHT;
+    if (alignment_ == TAlignment::taCenter) flags |= DT_CENTER;
+    else if (alignment_ == TAlignment::taRightJustify) flags |= DT_RIGHT;
     DrawText(c, Caption(), r, flags);
   }
 }

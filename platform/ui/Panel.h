@@ -14,15 +14,15 @@ class TCustomPanel : public TCustomControl {
  public:
   explicit TCustomPanel(TComponent* owner);
 
-  TPanelBevel BevelOuter() const { return FBevelOuter; }
+  TPanelBevel BevelOuter() const { return bevelOuter_; }
   void SetBevelOuter(TPanelBevel b);
-  TPanelBevel BevelInner() const { return FBevelInner; }
+  TPanelBevel BevelInner() const { return bevelInner_; }
   void SetBevelInner(TPanelBevel b);
-  int32_t BevelWidth() const { return FBevelWidth; }
+  int32_t BevelWidth() const { return bevelWidth_; }
   void SetBevelWidth(int32_t w);
-  int32_t BorderWidth() const { return FBorderWidth; }
+  int32_t BorderWidth() const { return borderWidth_; }
   void SetBorderWidth(int32_t w);
-  TAlignment Alignment() const { return FAlignment; }
+  TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment a);
 
  protected:
@@ -30,11 +30,11 @@ class TCustomPanel : public TCustomControl {
   void TextChanged() override { Invalidate(); }
 
  private:
-  TPanelBevel FBevelOuter = TPanelBevel::bvRaised;
-  TPanelBevel FBevelInner = TPanelBevel::bvNone;
-  int32_t FBevelWidth = 1;
-  int32_t FBorderWidth = 0;
-  TAlignment FAlignment = TAlignment::taCenter;
+  TPanelBevel bevelOuter_ = TPanelBevel::bvRaised;
+  TPanelBevel bevelInner_ = TPanelBevel::bvNone;
+  int32_t bevelWidth_ = 1;
+  int32_t borderWidth_ = 0;
+  TAlignment alignment_ = TAlignment::taCenter;
 };
 
 class TPanel : public TCustomPanel {

@@ -11,7 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/SpeedButton.h"
-#include "platform/ui/Timer.h"
+#include "platform/loop/Timer.h"
 
 namespace platform {
 namespace {
@@ -23,8 +23,6 @@ bool ColorIdent(std::string_view ident, int32_t& value) {
   }
   return false;
 }
-
-const std::vector<std::string> kAlignments = {"taLeftJustify", "taRightJustify", "taCenter"};
 
 void RegisterControls() {
   RegisterClass<TControl, TComponent>("TControl")
@@ -102,10 +100,11 @@ void RegisterRoots() {
 }
 
 void RegisterStandardControls() {
+  const std::vector<std::string> alignments = {"taLeftJustify", "taRightJustify", "taCenter"};
   const std::vector<std::string> bevels = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
   RegisterClass<TCustomPanel, TCustomControl>("TCustomPanel");
   RegisterClass<TPanel, TCustomPanel>("TPanel")
-      .Enum<TAlignment>("Alignment", &TCustomPanel::Alignment, &TCustomPanel::SetAlignment, kAlignments,
+      .Enum<TAlignment>("Alignment", &TCustomPanel::Alignment, &TCustomPanel::SetAlignment, alignments,
                         TAlignment::taCenter)
       .Enum<TPanelBevel>("BevelInner", &TCustomPanel::BevelInner, &TCustomPanel::SetBevelInner, bevels,
                          TPanelBevel::bvNone)
@@ -117,7 +116,7 @@ void RegisterStandardControls() {
   RegisterClass<TGroupBox, TCustomGroupBox>("TGroupBox");
   RegisterClass<TCustomLabel, TGraphicControl>("TCustomLabel");
   RegisterClass<TLabel, TCustomLabel>("TLabel")
-      .Enum<TAlignment>("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment, kAlignments,
+      .Enum<TAlignment>("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment, alignments,
                         TAlignment::taLeftJustify)
       .Boolean("AutoSize", &TCustomLabel::AutoSize, &TCustomLabel::SetAutoSize, true)
       .Enum<TTextLayout>("Layout", &TCustomLabel::Layout, &TCustomLabel::SetLayout,

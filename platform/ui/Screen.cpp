@@ -13,9 +13,9 @@ TScreen* gScreen = nullptr;
 }
 
 TScreen::TScreen() {
-  FHintFont.SetName("Tahoma");
-  FHintFont.SetHeight(-11);
-  FHintFont.SetColor(clInfoText);
+  hintFont_.SetName("Tahoma");
+  hintFont_.SetHeight(-11);
+  hintFont_.SetColor(clInfoText);
 }
 
 TScreen::~TScreen() = default;
@@ -32,22 +32,22 @@ int32_t TScreen::Height() const {
   return h;
 }
 
-void TScreen::SetCursorImage(TCursor slot, const HostCursorImage& image) {
-  if (image.width <= 0 || image.height <= 0) FCursors.erase(slot);
-  else FCursors[slot] = image;
-  ++FCursorVersion;
+void TScreen::SetCursorImage(TCursor slot, const THostCursorImage& image) {
+  if (image.width <= 0 || image.height <= 0) cursors_.erase(slot);
+  else cursors_[slot] = image;
+  ++cursorVersion_;
 }
 
-const HostCursorImage* TScreen::CursorImage(TCursor slot) const {
-  auto it = FCursors.find(slot);
-  return it == FCursors.end() ? nullptr : &it->second;
+const THostCursorImage* TScreen::CursorImage(TCursor slot) const {
+  auto it = cursors_.find(slot);
+  return it == cursors_.end() ? nullptr : &it->second;
 }
 
 bool TScreen::LoadCursorResource(TCursor slot, std::string_view name) {
   auto bytes = Resources().Find(TResourceKind::Cursor, name);
   if (!bytes) bytes = Resources().Find(TResourceKind::Cursor, std::string(name) + ".cur");
   if (!bytes) return false;
-  HostCursorImage image;
+  THostCursorImage image;
   std::string error;
   if (!DecodeCursorFile(*bytes, image, error)) return false;
   SetCursorImage(slot, image);
@@ -63,13 +63,13 @@ TPoint TScreen::CursorPos() const {
 }
 
 TCustomForm* TScreen::ActiveForm() const {
-  if (FActiveForm) return FActiveForm;
+  if (activeForm_) return activeForm_;
   if (TDesktop* d = CurrentDesktop()) return dynamic_cast<TCustomForm*>(d->MainForm());
   return nullptr;
 }
 
 void TScreen::FormGone(const TCustomForm& form) {
-  if (FActiveForm == &form) FActiveForm = nullptr;
+  if (activeForm_ == &form) activeForm_ = nullptr;
 }
 
 TScreen& Screen() {

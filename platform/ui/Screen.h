@@ -24,34 +24,34 @@ class TScreen {
   int32_t Height() const;
 
   // Slot n (1..) shows this image; an empty image clears the slot.
-  void SetCursorImage(TCursor slot, const HostCursorImage& image);
-  const HostCursorImage* CursorImage(TCursor slot) const;
+  void SetCursorImage(TCursor slot, const THostCursorImage& image);
+  const THostCursorImage* CursorImage(TCursor slot) const;
   // Loads slot n from the program's cursor resource of that name (with or without ".cur");
   // false, leaving the slot as it was, when there is none or it cannot be read.
   bool LoadCursorResource(TCursor slot, std::string_view name);
   // Changes every time a slot changes, so a host can re-make its cursors.
-  uint64_t CursorVersion() const { return FCursorVersion; }
+  uint64_t CursorVersion() const { return cursorVersion_; }
 
   // Not crDefault: shown whatever control is under the pointer.
-  TCursor Cursor() const { return FCursor; }
-  void SetCursor(TCursor c) { FCursor = c; }
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor c) { cursor_ = c; }
 
-  TFont& HintFont() { return FHintFont; }
+  TFont& HintFont() { return hintFont_; }
 
   // The pointer in screen coordinates (the last place the window saw it).
   TPoint CursorPos() const;
 
   // The form that takes keys and the wheel: the set one, else the main form.
   TCustomForm* ActiveForm() const;
-  void SetActiveForm(TCustomForm* form) { FActiveForm = form; }
+  void SetActiveForm(TCustomForm* form) { activeForm_ = form; }
   void FormGone(const TCustomForm& form);
 
  private:
-  std::map<TCursor, HostCursorImage> FCursors;
-  uint64_t FCursorVersion = 0;
-  TCursor FCursor = crDefault;
-  TFont FHintFont;
-  TCustomForm* FActiveForm = nullptr;
+  std::map<TCursor, THostCursorImage> cursors_;
+  uint64_t cursorVersion_ = 0;
+  TCursor cursor_ = crDefault;
+  TFont hintFont_;
+  TCustomForm* activeForm_ = nullptr;
 };
 
 // The process-wide screen, made and freed by explicit calls (start-up and exit, or a test).

@@ -11,71 +11,71 @@ TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner) {
   SetControlStyle(csCaptureMouse | csDoubleClicks);
   SetBounds(0, 0, 23, 22);
   SetColor(clBtnFace);
-  FGlyph.SetTransparent(true);  // the bottom-left pixel's colour shows the face through
+  glyph_.SetTransparent(true);  // the bottom-left pixel's colour shows the face through
 }
 
 void TSpeedButton::SetGlyph(const TBitmap& b) {
-  FGlyph.Assign(b);
-  FGlyph.SetTransparent(true);
-  FGlyph.SetTransparentMode(TTransparentMode::tmAuto);
+  glyph_.Assign(b);
+  glyph_.SetTransparent(true);
+  glyph_.SetTransparentMode(TTransparentMode::tmAuto);
   Invalidate();
 }
 
 void TSpeedButton::SetNumGlyphs(int32_t n) {
   if (n < 1) n = 1;
   if (n > 4) n = 4;
-  if (n == FNumGlyphs) return;
-  FNumGlyphs = n;
+  if (n == numGlyphs_) return;
+  numGlyphs_ = n;
   Invalidate();
 }
 
 void TSpeedButton::SetFlat(bool v) {
-  if (v == FFlat) return;
-  FFlat = v;
+  if (v == flat_) return;
+  flat_ = v;
   Invalidate();
 }
 
 void TSpeedButton::SetDown(bool v) {
-  if (FGroupIndex == 0) v = false;
-  if (v == FDown) return;
-  if (FDown && !FAllowAllUp) return;
-  FDown = v;
+  if (groupIndex_ == 0) v = false;
+  if (v == down_) return;
+  if (down_ && !allowAllUp_) return;
+  down_ = v;
   if (v) {
-    if (FState == TButtonState::bsUp) Invalidate();
-    FState = TButtonState::bsExclusive;
+    if (state_ == TButtonState::bsUp) Invalidate();
+    state_ = TButtonState::bsExclusive;
   } else {
-    FState = TButtonState::bsUp;
+    state_ = TButtonState::bsUp;
     Repaint();
   }
   if (v) UpdateExclusive();
 }
 
 void TSpeedButton::SetGroupIndex(int32_t g) {
-  if (g == FGroupIndex) return;
-  FGroupIndex = g;
+  if (g == groupIndex_) return;
+  groupIndex_ = g;
   UpdateExclusive();
 }
 
 void TSpeedButton::SetAllowAllUp(bool v) {
-  if (v == FAllowAllUp) return;
-  FAllowAllUp = v;
+  if (v == allowAllUp_) return;
+  allowAllUp_ = v;
   UpdateExclusive();
 }
 
 void TSpeedButton::UpdateExclusive() {
-  if (FGroupIndex == 0 || !Parent()) return;
-  TMessage m{CM_BUTTONPRESSED, FGroupIndex, reinterpret_cast<intptr_t>(static_cast<TControl*>(this)), 0};
+  if (groupIndex_ == 0 || !Parent()) return;
+  TMessage m{CM_BUTTONPRESSED, groupIndex_, reinterpret_cast<intptr_t>(static_cast<TControl*>(this)), 0};
   Parent()->Broadcast(m);
 }
 
 void TSpeedButton::ButtonPressed(int32_t group, TSpeedButton* sender) {
-  if (group != FGroupIndex || sender == this) return;
-  if (sender->Down() && FDown) {
-    FDown = false;
-    FState = TButtonState::bsUp;
+  if (group != groupIndex_ || sender == this) return;
+  if (sender->Down() && down_) {
+    down_ = false;
+    state_ = TButtonState::bsUp;
     Invalidate();
   }
-  FAllowAllUp = sender->AllowAllUp();
+  allowAllUp_ = sender->AllowAllUp();
 }
 
 void TSpeedButton::WndProc(TMessage& m) {
@@ -90,39 +90,39 @@ void TSpeedButton::WndProc(TMessage& m) {
 void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
   TGraphicControl::MouseDown(button, shift, x, y);
   if (button != TMouseButton::mbLeft || !Enabled()) return;
-  if (!FDown) {
-    FState = TButtonState::bsDown;
+  if (!down_) {
+    state_ = TButtonState::bsDown;
     Repaint();
   }
-  FDragging = true;
+  dragging_ = true;
 }
 
 void TSpeedButton::MouseMove(TShiftState shift, int32_t x, int32_t y) {
   TGraphicControl::MouseMove(shift, x, y);
-  if (!FDragging) return;
+  if (!dragging_) return;
   TButtonState s = TButtonState::bsUp;
-  if (ClientRect().Contains(TPoint{x, y})) s = FDown ? TButtonState::bsExclusive : TButtonState::bsDown;
-  else if (FDown) s = TButtonState::bsExclusive;
-  if (s != FState) {
-    FState = s;
+  if (ClientRect().Contains(TPoint{x, y})) s = down_ ? TButtonState::bsExclusive : TButtonState::bsDown;
+  else if (down_) s = TButtonState::bsExclusive;
+  if (s != state_) {
+    state_ = s;
     Repaint();
   }
 }
 
 void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
   TGraphicControl::MouseUp(button, shift, x, y);
-  if (!FDragging || button != TMouseButton::mbLeft) return;
-  FDragging = false;
+  if (!dragging_ || button != TMouseButton::mbLeft) return;
+  dragging_ = false;
   const bool inside = ClientRect().Contains(TPoint{x, y});
-  if (FGroupIndex == 0) {
-    FState = TButtonState::bsUp;
+  if (groupIndex_ == 0) {
+    state_ = TButtonState::bsUp;
     Repaint();
   } else if (inside) {
-    SetDown(!FDown);
-    FState = FDown ? TButtonState::bsExclusive : TButtonState::bsUp;
+    SetDown(!down_);
+    state_ = down_ ? TButtonState::bsExclusive : TButtonState::bsUp;
     Repaint();
   } else {
-    FState = FDown ? TButtonState::bsExclusive : TButtonState::bsUp;
+    state_ = down_ ? TButtonState::bsExclusive : TButtonState::bsUp;
     Repaint();
   }
   if (inside) Click();
@@ -130,10 +130,10 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int32_t x, in
 
 void TSpeedButton::EnabledChanged() {
   if (!Enabled()) {
-    FDragging = false;
-    FState = TButtonState::bsDisabled;
+    dragging_ = false;
+    state_ = TButtonState::bsDisabled;
   } else {
-    FState = FDown ? TButtonState::bsExclusive : TButtonState::bsUp;
+    state_ = down_ ? TButtonState::bsExclusive : TButtonState::bsUp;
   }
   Invalidate();
 }
@@ -144,28 +144,28 @@ void TSpeedButton::Paint() {
   c.Brush.Style = TBrushStyle::bsSolid;
   c.Brush.Color = Color();
   c.FillRect(r);
-  const bool pressed = FState == TButtonState::bsDown || FState == TButtonState::bsExclusive;
-  if (!FFlat || pressed) {
+  const bool pressed = state_ == TButtonState::bsDown || state_ == TButtonState::bsExclusive;
+  if (!flat_ || pressed) {
     Frame3D(c, r, pressed ? clBtnShadow : clBtnHighlight, pressed ? clBtnShadow : cl3DDkShadow, 1);
   }
   const int32_t offset = pressed ? 1 : 0;
-  if (FGlyph.Width() > 0 && FGlyph.Height() > 0) {
-    const int32_t w = FGlyph.Width() / FNumGlyphs;
+  if (glyph_.Width() > 0 && glyph_.Height() > 0) {
+    const int32_t w = glyph_.Width() / numGlyphs_;
     int32_t index = 0;
-    switch (FState) {
+    switch (state_) {
       case TButtonState::bsDisabled: index = 1; break;
       case TButtonState::bsDown: index = 2; break;
       case TButtonState::bsExclusive: index = 3; break;
       default: break;
     }
-    if (index >= FNumGlyphs) index = 0;
-    TBitmap part(w, FGlyph.Height());
-    for (int32_t y = 0; y < FGlyph.Height(); ++y)
-      for (int32_t x = 0; x < w; ++x) part.ScanLine(y)[x] = FGlyph.ScanLine(y)[index * w + x];
+    if (index >= numGlyphs_) index = 0;
+    TBitmap part(w, glyph_.Height());
+    for (int32_t y = 0; y < glyph_.Height(); ++y)
+      for (int32_t x = 0; x < w; ++x) part.ScanLine(y)[x] = glyph_.ScanLine(y)[index * w + x];
     part.SetTransparent(true);
-    part.SetTransparentColor(FGlyph.TransparentColor());
+    part.SetTransparentColor(glyph_.TransparentColor());
     int32_t gx = (Width() - w) / 2 + offset;
-    int32_t gy = (Height() - FGlyph.Height()) / 2 + offset;
+    int32_t gy = (Height() - glyph_.Height()) / 2 + offset;
     if (!Caption().empty()) gx = 4 + offset;
     c.Draw(gx, gy, part);
   }

@@ -18,22 +18,22 @@ class TSpeedButton : public TGraphicControl {
 
   void WndProc(TMessage& message) override;
 
-  TBitmap& Glyph() { return FGlyph; }
+  TBitmap& Glyph() { return glyph_; }
   void SetGlyph(const TBitmap& b);
   // How many pictures side by side the glyph holds: up, disabled, down, exclusive.
-  int32_t NumGlyphs() const { return FNumGlyphs; }
+  int32_t NumGlyphs() const { return numGlyphs_; }
   void SetNumGlyphs(int32_t n);
-  bool Down() const { return FDown; }
+  bool Down() const { return down_; }
   void SetDown(bool v);
-  int32_t GroupIndex() const { return FGroupIndex; }
+  int32_t GroupIndex() const { return groupIndex_; }
   void SetGroupIndex(int32_t g);
-  bool AllowAllUp() const { return FAllowAllUp; }
+  bool AllowAllUp() const { return allowAllUp_; }
   void SetAllowAllUp(bool v);
-  bool Flat() const { return FFlat; }
+  bool Flat() const { return flat_; }
   void SetFlat(bool v);
-  TButtonState State() const { return FState; }
+  TButtonState State() const { return state_; }
   // The button is drawn pressed while the left button is held on it.
-  bool Dragging() const { return FDragging; }
+  bool Dragging() const { return dragging_; }
 
  protected:
   void Paint() override;
@@ -47,14 +47,14 @@ class TSpeedButton : public TGraphicControl {
   void UpdateExclusive();
   void ButtonPressed(int32_t group, TSpeedButton* sender);
 
-  TBitmap FGlyph;
-  int32_t FNumGlyphs = 1;
-  bool FDown = false;
-  int32_t FGroupIndex = 0;
-  bool FAllowAllUp = false;
-  bool FFlat = false;
-  bool FDragging = false;
-  TButtonState FState = TButtonState::bsUp;
+  TBitmap glyph_;
+  int32_t numGlyphs_ = 1;
+  bool down_ = false;
+  int32_t groupIndex_ = 0;
+  bool allowAllUp_ = false;
+  bool flat_ = false;
+  bool dragging_ = false;
+  TButtonState state_ = TButtonState::bsUp;
 };
 
 }  // namespace platform

@@ -13,35 +13,35 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 TWinControl::~TWinControl() {
   if (TDesktop* d = CurrentDesktop()) d->RemoveTopLevel(*this);
   // Children are freed by their owners; the ones that outlive this window lose their parent.
-  while (!FControls.empty()) {
-    TControl* c = FControls.back();
-    FControls.pop_back();
-    c->FParent = nullptr;
+  while (!controls_.empty()) {
+    TControl* c = controls_.back();
+    controls_.pop_back();
+    c->parent_ = nullptr;
   }
 }
 
 TControl* TWinControl::Controls(int index) const {
   if (index < 0 || index >= ControlCount()) throw EListError("Control index out of bounds");
-  return FControls[static_cast<size_t>(index)];
+  return controls_[static_cast<size_t>(index)];
 }
 
 bool TWinControl::StillChild(const TControl* c, uint64_t version) const {
-  if (version == FChildVersion) return true;
-  return std::find(FControls.begin(), FControls.end(), c) != FControls.end();
+  if (version == childVersion_) return true;
+  return std::find(controls_.begin(), controls_.end(), c) != controls_.end();
 }
 
 void TWinControl::InsertControl(TControl& c) {
-  ++FChildVersion;
-  c.FParent = this;
-  FControls.push_back(&c);
-  if (c.FAlign != TAlign::alNone) Realign();
+  ++childVersion_;
+  c.parent_ = this;
+  controls_.push_back(&c);
+  if (c.align_ != TAlign::alNone) Realign();
 }
 
 void TWinControl::RemoveControl(TControl& c) {
-  auto it = std::find(FControls.begin(), FControls.end(), &c);
-  if (it != FControls.end()) FControls.erase(it);
-  ++FChildVersion;
-  c.FParent = nullptr;
+  auto it = std::find(controls_.begin(), controls_.end(), &c);
+  if (it != controls_.end()) controls_.erase(it);
+  ++childVersion_;
+  c.parent_ = nullptr;
   if (TDesktop* d = CurrentDesktop()) d->ControlHidden(c);
 }
 
@@ -52,24 +52,24 @@ bool TWinControl::ContainsControl(const TControl& c) const {
 }
 
 void TWinControl::BringToFront(TControl& child) {
-  auto it = std::find(FControls.begin(), FControls.end(), &child);
-  if (it == FControls.end()) return;
-  FControls.erase(it);
-  FControls.push_back(&child);
+  auto it = std::find(controls_.begin(), controls_.end(), &child);
+  if (it == controls_.end()) return;
+  controls_.erase(it);
+  controls_.push_back(&child);
   child.Invalidate();
 }
 
 void TWinControl::SendToBack(TControl& child) {
-  auto it = std::find(FControls.begin(), FControls.end(), &child);
-  if (it == FControls.end()) return;
-  FControls.erase(it);
-  FControls.insert(FControls.begin(), &child);
+  auto it = std::find(controls_.begin(), controls_.end(), &child);
+  if (it == controls_.end()) return;
+  controls_.erase(it);
+  controls_.insert(controls_.begin(), &child);
   Invalidate();
 }
 
 TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled) {
-  for (size_t i = FControls.size(); i-- > 0;) {
-    TControl* c = FControls[i];
+  for (size_t i = controls_.size(); i-- > 0;) {
+    TControl* c = controls_[i];
     if (dynamic_cast<TWinControl*>(c)) continue;
     if (!c->Visible() || (!c->Enabled() && !allowDisabled)) continue;
     if (c->BoundsRect().Contains(p)) return c;
@@ -78,8 +78,8 @@ TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled) {
 }
 
 TWinControl* TWinControl::WinControlAtPos(TPoint p, bool allowDisabled) const {
-  for (size_t i = FControls.size(); i-- > 0;) {
-    auto* w = dynamic_cast<TWinControl*>(FControls[i]);
+  for (size_t i = controls_.size(); i-- > 0;) {
+    auto* w = dynamic_cast<TWinControl*>(controls_[i]);
     if (!w || !w->Visible() || (!w->Enabled() && !allowDisabled)) continue;
     if (w->BoundsRect().Contains(p)) return w;
   }
@@ -88,8 +88,8 @@ TWinControl* TWinControl::WinControlAtPos(TPoint p, bool allowDisabled) const {
 
 void TWinControl::Broadcast(TMessage& m) {
   // A handler may add or remove children: walk a copy and skip the ones gone meanwhile.
-  const std::vector<TControl*> children = FControls;
-  const uint64_t version = FChildVersion;
+  const std::vector<TControl*> children = controls_;
+  const uint64_t version = childVersion_;
   for (TControl* c : children) {
     if (!StillChild(c, version)) continue;
     c->WndProc(m);
@@ -98,8 +98,8 @@ void TWinControl::Broadcast(TMessage& m) {
 }
 
 void TWinControl::ForEachChild(const std::function<void(TControl&)>& f) {
-  const std::vector<TControl*> children = FControls;
-  const uint64_t version = FChildVersion;
+  const std::vector<TControl*> children = controls_;
+  const uint64_t version = childVersion_;
   for (TControl* c : children)
     if (StillChild(c, version)) f(*c);
 }
@@ -214,17 +214,17 @@ void TWinControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t he
 }
 
 void TWinControl::Realign() {
-  if (FAligning) return;
-  FAligning = true;
+  if (aligning_) return;
+  aligning_ = true;
   TRect r = ClientRect();
   AlignControls(r);
-  FAligning = false;
+  aligning_ = false;
 }
 
 void TWinControl::AlignControls(TRect& r) {
   auto place = [&](TAlign which) {
-    for (TControl* c : std::vector<TControl*>(FControls)) {
-      if (std::find(FControls.begin(), FControls.end(), c) == FControls.end()) continue;
+    for (TControl* c : std::vector<TControl*>(controls_)) {
+      if (std::find(controls_.begin(), controls_.end(), c) == controls_.end()) continue;
       if (c->Align() != which || !c->Visible()) continue;
       const int32_t w = c->Width(), h = c->Height();
       switch (which) {

@@ -20,7 +20,7 @@ class TWinControl : public TControl {
 
   // Children in z-order, bottom first. Graphic children are always painted below the
   // windowed ones.
-  int ControlCount() const { return static_cast<int>(FControls.size()); }
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
   TControl* Controls(int index) const;
   // The topmost visible graphic child at a client point; disabled ones only when allowed.
   TControl* ControlAtPos(TPoint p, bool allowDisabled) override;
@@ -28,7 +28,7 @@ class TWinControl : public TControl {
   TWinControl* WinControlAtPos(TPoint p, bool allowDisabled) const;
   bool ContainsControl(const TControl& c) const;
   // Changes whenever a child joins or leaves, so a walk over a copy can tell it is still true.
-  uint64_t ChildListVersion() const { return FChildVersion; }
+  uint64_t ChildListVersion() const { return childVersion_; }
   // Whether c is still a direct child (cheap when the list did not change since Version).
   bool StillChild(const TControl* c, uint64_t version) const;
   using TControl::BringToFront;
@@ -45,10 +45,10 @@ class TWinControl : public TControl {
   void Realign();
 
   // The keyboard order of descriptions; kept, keys always go to the active form.
-  int32_t TabOrder() const { return FTabOrder; }
-  void SetTabOrder(int32_t v) { FTabOrder = v; }
-  bool TabStop() const { return FTabStop; }
-  void SetTabStop(bool v) { FTabStop = v; }
+  int32_t TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int32_t v) { tabOrder_ = v; }
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool v) { tabStop_ = v; }
 
   // Keys and the wheel.
   TKeyEvent OnKeyDown;
@@ -82,11 +82,11 @@ class TWinControl : public TControl {
   void BroadcastShowingChanged();
   bool IsControlMouseMsg(TMessage& m);
 
-  std::vector<TControl*> FControls;  // borrowed: the owner frees, a child unlinks itself
-  bool FAligning = false;
-  uint64_t FChildVersion = 0;
-  int32_t FTabOrder = -1;
-  bool FTabStop = false;
+  std::vector<TControl*> controls_;  // borrowed: the owner frees, a child unlinks itself
+  bool aligning_ = false;
+  uint64_t childVersion_ = 0;
+  int32_t tabOrder_ = -1;
+  bool tabStop_ = false;
 };
 
 }  // namespace platform

@@ -1,29 +1,29 @@
 #include "platform/ui/WindowSystem.h"
 
 #include "platform/core/Exception.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Screen.h"
 
 namespace platform {
 
-TWindowSystem::TWindowSystem(std::unique_ptr<Host> host) : FOwnedHost(std::move(host)), FHost(FOwnedHost.get()) {}
+TWindowSystem::TWindowSystem(std::unique_ptr<THost> host) : ownedHost_(std::move(host)), host_(ownedHost_.get()) {}
 
-TWindowSystem::TWindowSystem(Host& host) : FHost(&host) {}
+TWindowSystem::TWindowSystem(THost& host) : host_(&host) {}
 
 TWindowSystem::~TWindowSystem() {
-  if (!FOpen) return;
+  if (!open_) return;
   FreeDesktop();
   FreeScreen();
-  FHost->Close();
+  host_->Close();
 }
 
 bool TWindowSystem::Open(std::string& error) {
-  if (FOpen) return true;
-  if (!FHost->Open(error)) return false;
+  if (open_) return true;
+  if (!host_->Open(error)) return false;
   CreateScreen();
-  CreateDesktop(*FHost);
-  FOpen = true;
+  CreateDesktop(*host_);
+  open_ = true;
   return true;
 }
 
@@ -31,7 +31,7 @@ void TWindowSystem::Attach(TApplication& app) { app.SetLoopHooks(&Desktop()); }
 
 TDesktop& TWindowSystem::Desktop() {
   TDesktop* d = CurrentDesktop();
-  if (!FOpen || !d) throw EInvalidOperation("The window system is not open");
+  if (!open_ || !d) throw EInvalidOperation("The window system is not open");
   return *d;
 }
 

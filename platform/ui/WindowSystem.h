@@ -22,9 +22,9 @@ class TDesktop;
 
 class TWindowSystem {
  public:
-  explicit TWindowSystem(std::unique_ptr<Host> host);
+  explicit TWindowSystem(std::unique_ptr<THost> host);
   // A host owned elsewhere (the test harness's headless host).
-  explicit TWindowSystem(Host& host);
+  explicit TWindowSystem(THost& host);
   ~TWindowSystem();
   TWindowSystem(const TWindowSystem&) = delete;
   TWindowSystem& operator=(const TWindowSystem&) = delete;
@@ -35,13 +35,13 @@ class TWindowSystem {
   // The application's loop takes its host events from the desktop and paints through it.
   void Attach(TApplication& app);
 
-  Host& HostWindow() { return *FHost; }
+  THost& HostWindow() { return *host_; }
   TDesktop& Desktop();
 
  private:
-  std::unique_ptr<Host> FOwnedHost;
-  Host* FHost;
-  bool FOpen = false;
+  std::unique_ptr<THost> ownedHost_;
+  THost* host_;
+  bool open_ = false;
 };
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include "frontpanel/frmKaveoMain.h"
 
 #include "frontpanel/frmMessage.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
 #include "simdevice/SimImageButton.h"

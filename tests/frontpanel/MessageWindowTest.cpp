@@ -3,22 +3,7 @@
 
 #include "frontpanel/frmMessage.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
-#include "RegisterKaveoResources.h"
-#include "frontpanel/DisplayFont.h"
-#include "frontpanel/WindowRegistration.h"
-#include "platform/forms/ResourceStore.h"
-#include "platform/gfx/FontManager.h"
-#include "platform/ui/Timer.h"
-#include "simdevice/RichText.h"
-#include "simdevice/SimImageButton.h"
-#include "simdevice/SimLabel.h"
-#include "tests/support/Harness.h"
+#include "tests/frontpanel/MainWindowFixture.h"
 
 namespace frontpanel {
 namespace {
@@ -31,10 +16,6 @@ constexpr const char* kHint = "This function is not accessible within this simul
 class MessageWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterWindowClasses();
-    RegisterKaveoResources();
-    simdevice::CreateRichTextScanner();
-    RegisterDisplayFont(KAVEO_PROGRAM_FOLDER);
     main_ = &h.Boot<platform::TForm>();
     main_->SetBorderStyle(platform::TFormBorderStyle::bsNone);
     main_->SetBounds(0, 0, 1024, 768);
@@ -44,20 +25,10 @@ class MessageWindow : public ::testing::Test {
     hint_->SetMessageText(kHint);
     h.Turn();
   }
-  void TearDown() override {
-    harness_.reset();  // the windows go before what they draw with
-    UnregisterDisplayFont();
-    simdevice::FreeRichTextScanner();
-    platform::FreeResourceStore();
-  }
   TColor Pixel(int x, int y) { return h.Pixel(hint_->Left() + x, hint_->Top() + y); }
-  void Save(const std::string& name) {
-    h.Turn();
-    if (const char* dir = std::getenv("KAVEO_PNG_DIR")) h.SavePng((std::filesystem::path(dir) / (name + ".png")).string());
-  }
 
-  std::unique_ptr<testsupport::THarness> harness_ = std::make_unique<testsupport::THarness>();
-  testsupport::THarness& h = *harness_;
+  MainWindowFixture f;
+  testsupport::THarness& h = f.H();
   platform::TForm* main_ = nullptr;
   TfrmMessage* hint_ = nullptr;
 };
@@ -145,7 +116,7 @@ TEST_F(MessageWindow, TheTitleStripDragsTheWindowButTheCloseColumnDoesNot) {
 TEST_F(MessageWindow, AGreyFrameOfOnePixelAroundTheGreyWindowWithTheTextInside) {
   hint_->ShowMessageWindow();
   h.Turn();
-  Save("hint-window");
+  f.Save("hint-window");
   const TColor frame = platform::RGB(102, 102, 102), back = platform::RGB(242, 242, 242);
   for (int x : {0, 1, 150, 297, 298}) {
     EXPECT_EQ(Pixel(x, 0), frame) << x;

@@ -7,6 +7,8 @@
 #include "model/VentModel.h"
 #include "tests/model/VentScenario.h"
 
+using namespace model;
+
 namespace {
 
 class Alarms : public VentScenario {
@@ -43,14 +45,14 @@ TEST_F(Alarms, AirwayPressureHighEndsTheBreathAndLastsUntilABreathStaysBelowTheL
   Set({{VS_VENTMODE, 0}, {VS_VT, 500}, {VS_InspFlow, 30}});
   model->SetLimit(VA_Paw, 40);
   Ventilate();
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpVolumeInsp; }));
   // The filtered pressure approaches the limit (the source pressure) only asymptotically; within
   // 0.1 mbar it counts as reached.
   ASSERT_TRUE(StepUntil([&] { return Warning(0x40000); }, 400));
   EXPECT_GE(model->PawFilt, 399.0f);
-  EXPECT_EQ(model->Phase, 1);
+  EXPECT_EQ(model->Phase, bpVolumeInsp);
   StepOnce();
-  EXPECT_EQ(model->Phase, 2);  // the inspiration ended at the next step
+  EXPECT_EQ(model->Phase, bpMandatoryExp);  // the inspiration ended at the next step
   RunSeconds(2);
   EXPECT_TRUE(Warning(0x40000));
   model->SetLimit(VA_Paw, 70);
@@ -109,16 +111,16 @@ TEST_F(Alarms, PressureSupportTooLongNeedsThreeBreathsAndDependsOnThePatientCate
     RunSeconds(5);
     for (int i = 0; i < 3; ++i) {
       EXPECT_FALSE(Warning(0x300)) << i;
-      model->SetPhase(4);
-      ASSERT_TRUE(StepUntil([&] { return model->Phase == 3; }));
+      model->SetPhase(bpPressureSupport);
+      ASSERT_TRUE(StepUntil([&] { return model->Phase == bpBaseline; }));
       EXPECT_GT(model->PhaseTimer, 0);
       RunSeconds(8);
     }
     EXPECT_TRUE(Warning(c.bit));
     // A short one clears it.
     SetPatient({{PS_Resistance, 2}});
-    model->SetPhase(4);
-    ASSERT_TRUE(StepUntil([&] { return model->Phase == 3; }));
+    model->SetPhase(bpPressureSupport);
+    ASSERT_TRUE(StepUntil([&] { return model->Phase == bpBaseline; }));
     EXPECT_FALSE(Warning(0x300));
   }
 }
@@ -312,14 +314,14 @@ class Holds : public Alarms {
 
 TEST_F(Holds, AnInspiratoryHoldInExpirationStartsAHeldBreathThatEndsAfter15S) {
   SetUpCMV();
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 2 && model->BreathTimer > 2500; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpMandatoryExp && model->BreathTimer > 2500; }));
   EXPECT_TRUE(model->SetHold(1));
   ClearEvents();
   StepOnce();
   EXPECT_EQ(breathStarts.size(), 1u);  // a manual breath at the next step
-  EXPECT_EQ(model->Phase, 1);
+  EXPECT_EQ(model->Phase, bpVolumeInsp);
   const int32_t start = model->SimTime;
-  ASSERT_TRUE(StepUntil([&] { return model->Phase != 1; }, 3000));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase != bpVolumeInsp; }, 3000));
   EXPECT_NEAR(model->SimTime - start, 15000, 16);
   EXPECT_TRUE(Advisory(0x40));
   EXPECT_EQ(model->HoldState, 0);
@@ -329,7 +331,7 @@ TEST_F(Holds, AnInspiratoryHoldInExpirationStartsAHeldBreathThatEndsAfter15S) {
 
 TEST_F(Holds, ARepeatedRequestDoesNotExtendTheHold) {
   SetUpCMV();
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpVolumeInsp; }));
   const int32_t start = model->SimTime;
   EXPECT_TRUE(model->SetHold(1));
   RunSeconds(10);
@@ -341,7 +343,7 @@ TEST_F(Holds, ARepeatedRequestDoesNotExtendTheHold) {
 
 TEST_F(Holds, AnExpiratoryHoldDelaysTheNextBreathUntilReleased) {
   SetUpCMV();
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 2 && model->BreathTimer > 3000; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpMandatoryExp && model->BreathTimer > 3000; }));
   EXPECT_TRUE(model->SetHold(-1));
   ClearEvents();
   RunSeconds(5);  // 3 s past the cycle
@@ -355,7 +357,7 @@ TEST_F(Holds, AnExpiratoryHoldRequestedLateInALongExpirationStillEnds) {
   QuietPatient();
   Set({{VS_VENTMODE, 0}, {VS_FREQCMV, 20}, {VS_Ti, 150}});  // 30 s cycle
   Ventilate();
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 2 && model->BreathTimer > 20000; }, 10000));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpMandatoryExp && model->BreathTimer > 20000; }, 10000));
   EXPECT_TRUE(model->SetHold(-1));
   StepOnce();
   StepOnce();

@@ -4,6 +4,8 @@
 #include "model/FloatBesselFilter.h"
 #include "model/IntBesselFilter.h"
 
+using namespace model;
+
 namespace {
 
 TEST(IntBesselFilter, SettlesAtItsRestGainForAConstantInput) {

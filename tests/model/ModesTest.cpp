@@ -10,6 +10,8 @@
 #include "model/VentModel.h"
 #include "tests/model/VentScenario.h"
 
+using namespace model;
+
 namespace {
 
 class Modes : public VentScenario {};
@@ -70,11 +72,11 @@ TEST_F(Modes, CMVInspirationLastsTheSetTiAndExpiresAtPEEP) {
   Ventilate();
   ASSERT_TRUE(StepUntil([&] { return !breathStarts.empty(); }));
   const int32_t start = breathStarts.back();
-  EXPECT_EQ(model->Phase, 1);
-  ASSERT_TRUE(StepUntil([&] { return model->Phase != 1; }));
+  EXPECT_EQ(model->Phase, bpVolumeInsp);
+  ASSERT_TRUE(StepUntil([&] { return model->Phase != bpVolumeInsp; }));
   // The end test sees BreathTimer >= Ti at the first step at or after 1670 ms.
   EXPECT_EQ(model->SimTime - start, 1672);
-  EXPECT_EQ(model->Phase, 2);
+  EXPECT_EQ(model->Phase, bpMandatoryExp);
   EXPECT_EQ(model->PBase, 50.0f);
 }
 
@@ -154,8 +156,8 @@ TEST_F(Modes, SighRaisesTheBaseForTwoExpirationsEvery20Seconds) {
   bool inExp = false;
   for (int i = 0; i < 70000 / 8; ++i) {
     StepOnce();
-    if (model->Phase == 2 && !inExp) bases.push_back(model->PBase);
-    inExp = model->Phase == 2;
+    if (model->Phase == bpMandatoryExp && !inExp) bases.push_back(model->PBase);
+    inExp = model->Phase == bpMandatoryExp;
   }
   int raised = 0;
   for (size_t i = 0; i < bases.size(); ++i) {
@@ -182,11 +184,11 @@ TEST_F(Modes, QuellixAdaptsThePressureToTheSetVolumeBy3MbarPerBreath) {
   ClearEvents();
   ASSERT_TRUE(StepUntil([&] { return breathStarts.size() == 1; }));
   // The first breath is a volume breath delivered in Ti less 100 ms.
-  EXPECT_EQ(model->Phase, 1);
+  EXPECT_EQ(model->Phase, bpVolumeInsp);
   EXPECT_FLOAT_EQ(model->TargetFlow, 5000.0f * 8 / 1570);
   ASSERT_TRUE(StepUntil([&] { return breathStarts.size() == 2; }));
   EXPECT_EQ(model->QuellixState, 1);
-  EXPECT_EQ(model->Phase, 5);
+  EXPECT_EQ(model->Phase, bpPressureInsp);
   // Plateau of the volume breath: PEEP + VT / C = 15 mbar, so about 10 mbar above the base.
   EXPECT_NEAR(model->PUpper - model->PBase, 100, 5);
   // Stiffer lung: the pressure climbs by at most 3 mbar per breath towards E * VT.
@@ -266,26 +268,26 @@ TEST_F(Modes, ACPAPInspiratoryHoldGivesAHeldSupportBreathOnlyWithSupportSet) {
   model->SetSetting(VS_PASB, 10);
   EXPECT_TRUE(model->SetHold(1));
   StepOnce();
-  EXPECT_EQ(model->Phase, 4);  // a manual support breath, held
+  EXPECT_EQ(model->Phase, bpPressureSupport);  // a manual support breath, held
   RunSeconds(8);
-  EXPECT_EQ(model->Phase, 4);
+  EXPECT_EQ(model->Phase, bpPressureSupport);
   model->SetHold(0);
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 3; }, 100));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpBaseline; }, 100));
 }
 
 TEST_F(Modes, APRVHoldsItsUpperPressure) {
   QuietPatient();
   Set({{VS_VENTMODE, 5}, {VS_THigh, 200}, {VS_TLow, 200}, {VS_PHigh, 20}, {VS_PLow, 5}});
   Ventilate();
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 5; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpPressureInsp; }));
   EXPECT_EQ(model->PUpper, 200.0f);
   EXPECT_EQ(model->PBase, 50.0f);
   EXPECT_TRUE(model->SetHold(1));
   RunSeconds(5);
-  EXPECT_EQ(model->Phase, 5);
+  EXPECT_EQ(model->Phase, bpPressureInsp);
   model->SetHold(0);
   StepOnce();
-  EXPECT_EQ(model->Phase, 3);  // past its time: the upper phase ends at once
+  EXPECT_EQ(model->Phase, bpBaseline);  // past its time: the upper phase ends at once
 }
 
 TEST_F(Modes, AVeryHighPatientRateNeitherDividesByZeroNorStopsTheModel) {

@@ -8,6 +8,8 @@
 #include "model/VentModel.h"
 #include "tests/model/VentScenario.h"
 
+using namespace model;
+
 namespace {
 
 class Monitoring : public VentScenario {
@@ -15,8 +17,8 @@ class Monitoring : public VentScenario {
   int16_t Newest(int channel) const { return model->LiveCurves[channel][model->SampleIndex]; }
   // Steps into the expiration after the next mandatory inspiration.
   void NextExpiration() {
-    ASSERT_TRUE(StepUntil([&] { return model->Phase == 1; }));
-    ASSERT_TRUE(StepUntil([&] { return model->Phase == 2; }));
+    ASSERT_TRUE(StepUntil([&] { return model->Phase == bpVolumeInsp; }));
+    ASSERT_TRUE(StepUntil([&] { return model->Phase == bpMandatoryExp; }));
   }
 };
 
@@ -147,7 +149,7 @@ TEST_F(Monitoring, FlowSamplesAreTenthsOfLitresPerMinute) {
   SettleLung();
   Set({{VS_VENTMODE, 0}, {VS_VT, 500}, {VS_InspFlow, 60}, {VS_Ti, 200}});
   Ventilate();
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpVolumeInsp; }));
   Steps(60);
   // 80 per step is 60 L/min.
   EXPECT_EQ(Newest(1), 600);
@@ -173,7 +175,7 @@ TEST_F(Monitoring, CO2RisesInExpirationAndFallsInInspiration) {
   NextExpiration();
   Steps(100);
   EXPECT_GT(Newest(3), 380);
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpVolumeInsp; }));
   Steps(30);
   EXPECT_LT(Newest(3), 5);
   model->SetFlag(VF_CO2MONITORINGOFF, true);
@@ -186,10 +188,10 @@ TEST_F(Monitoring, TheVolumeCurveStartsEachBreathFromZero) {
   Set({{VS_VENTMODE, 0}, {VS_VT, 500}, {VS_InspFlow, 30}});
   Ventilate();
   RunSeconds(11);
-  ASSERT_TRUE(StepUntil([&] { return model->Flow > 0 && model->Phase == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Flow > 0 && model->Phase == bpVolumeInsp; }));
   // The first sample of the breath holds only this step's volume, not the last breath's.
   EXPECT_NEAR(Newest(2), model->Flow, 1);
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 2; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpMandatoryExp; }));
   // The last sample of the inspiration holds the whole volume.
   EXPECT_NEAR(model->LiveCurves[2][(model->SampleIndex - 1) & 0xFFF], 5000, 2);
 }
@@ -200,8 +202,8 @@ TEST_F(Monitoring, ASampleBeyond16BitsClipsInsteadOfWrapping) {
   Set({{VS_VENTMODE, 0}, {VS_VT, 4000}, {VS_InspFlow, 120}, {VS_Ti, 300}, {VS_FREQCMV, 80}});
   model->SetLimit(VA_Paw, 80);
   Ventilate();
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 1; }));
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 2; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpVolumeInsp; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpMandatoryExp; }));
   int16_t lowest = 0, highest = 0;
   for (int16_t s : model->LiveCurves[2]) {
     lowest = std::min(lowest, s);

@@ -7,6 +7,8 @@
 #include "model/VentModel.h"
 #include "tests/model/VentScenario.h"
 
+using namespace model;
+
 namespace {
 
 class Patient : public VentScenario {
@@ -151,10 +153,10 @@ TEST_F(Patient, HisEffortsTriggerPressureSupportInCPAP) {
   BreathingPatient(150, 400, 2);
   Set({{VS_PASB, 8}, {VS_TriggerFlow, 20}});
   int supports = 0;
-  int prevPhase = model->Phase;
+  TBreathPhase prevPhase = model->Phase;
   for (int i = 0; i < 60000 / 8; ++i) {
     StepOnce();
-    if (model->Phase == 4 && prevPhase != 4) ++supports;
+    if (model->Phase == bpPressureSupport && prevPhase != bpPressureSupport) ++supports;
     prevPhase = model->Phase;
   }
   // 15/min for 60 s; the first efforts may be too weak until the gain has adapted.

@@ -10,6 +10,8 @@
 #include "model/VentModel.h"
 #include "tests/model/VentScenario.h"
 
+using namespace model;
+
 namespace {
 
 class Phases : public VentScenario {
@@ -26,10 +28,10 @@ class Phases : public VentScenario {
 
 TEST_F(Phases, SettingTheCurrentPhaseAgainDoesNothing) {
   SupportScenario(0, 20);
-  ASSERT_EQ(model->Phase, 3);
+  ASSERT_EQ(model->Phase, bpBaseline);
   const int32_t timer = model->PhaseTimer;
   const float rampStart = model->PRampStart;
-  model->SetPhase(3);
+  model->SetPhase(bpBaseline);
   EXPECT_EQ(model->PhaseTimer, timer);
   EXPECT_EQ(model->PRampStart, rampStart);
 }
@@ -44,7 +46,7 @@ TEST_F(Phases, PressureSupportRampsLinearlyOverTheRiseTime) {
     TearDown();
     SetUp();
     SupportScenario(0, c.tasb);
-    model->SetPhase(4);
+    model->SetPhase(bpPressureSupport);
     EXPECT_EQ(model->RiseTime, c.riseMs);
     const double start = model->PRampStart;
     for (int k = 1; k * 8 <= c.riseMs + 40; ++k) {
@@ -61,10 +63,10 @@ TEST_F(Phases, ARampThatStartsAboveItsTargetFallsToItAndStaysThere) {
   // lower one (PLow 34 mbar, PHigh 10 mbar, 6 s).
   struct Case {
     int32_t mode;
-    uint8_t phase;
+    TBreathPhase phase;
     float target;
   };
-  for (const Case c : {Case{3, 4, 150}, Case{5, 5, 100}}) {
+  for (const Case c : {Case{3, bpPressureSupport, 150}, Case{5, bpPressureInsp, 100}}) {
     SCOPED_TRACE(c.mode);
     TearDown();
     SetUp();
@@ -72,12 +74,12 @@ TEST_F(Phases, ARampThatStartsAboveItsTargetFallsToItAndStaysThere) {
     Set({{VS_VENTMODE, c.mode}, {VS_PEEP, 5}, {VS_PASB, 10}, {VS_TASB, 20}, {VS_PLow, 34},
          {VS_PHigh, 10}, {VS_THigh, 600}, {VS_TLow, 200}});
     Ventilate();
-    if (c.phase == 4) {
+    if (c.phase == bpPressureSupport) {
       RunSeconds(3);
       model->Paw = 400;
-      model->SetPhase(4);
+      model->SetPhase(bpPressureSupport);
     } else {
-      ASSERT_TRUE(StepUntil([&] { return model->Phase == 5; }));
+      ASSERT_TRUE(StepUntil([&] { return model->Phase == bpPressureInsp; }));
     }
     ASSERT_GT(model->PRampStart, c.target + 100);
     float lowest = model->PRampStart;
@@ -102,7 +104,7 @@ TEST_F(Phases, CycleOffFlowIsAQuarterOfTheRisePeakForAdultsAndSixPercentForChild
     TearDown();
     SetUp();
     SupportScenario(patientMode, 20);
-    model->SetPhase(4);
+    model->SetPhase(bpPressureSupport);
     float peak = 0;
     while (model->PhaseTimer <= model->RiseTime) {
       // The rise sees the flow of the previous step.
@@ -123,9 +125,9 @@ TEST_F(Phases, AVolumeBreathDeliversTheSetFlowUntilTheVolumeIsIn) {
   Ventilate();
   ASSERT_TRUE(StepUntil([&] { return !breathStarts.empty(); }));
   std::vector<float> flows{model->Flow};
-  while (model->Phase == 1) {
+  while (model->Phase == bpVolumeInsp) {
     StepOnce();
-    if (model->Phase == 1) flows.push_back(model->Flow);
+    if (model->Phase == bpVolumeInsp) flows.push_back(model->Flow);
   }
   ASSERT_GE(flows.size(), 64u);
   for (int i = 0; i < 62; ++i) EXPECT_FLOAT_EQ(flows[i], 80.0f) << i;
@@ -142,8 +144,8 @@ TEST_F(Phases, PressureLimitationHoldsTheSourceAtPMaxPlus03MbarWithoutTubeCompen
   model->SetFlag(VF_TUBECOMPENSATION, true);
   Ventilate();
   ASSERT_GT(model->CompK, 0.0f);
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 1; }));
-  for (int i = 0; i < 100 && model->Phase == 1; ++i) {
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpVolumeInsp; }));
+  for (int i = 0; i < 100 && model->Phase == bpVolumeInsp; ++i) {
     EXPECT_EQ(model->PTarget, 303.0f);
     EXPECT_EQ(model->PTargetLimit, 300.0f);
     StepOnce();
@@ -203,8 +205,8 @@ TEST_F(Phases, ABIPAPUpperPhaseEndingEarlyLengthensTheNextByTheTimeSaved) {
   SettleLung();
   Set({{VS_VENTMODE, 2}, {VS_FREQCMV, 120}, {VS_Ti, 200}, {VS_PInsp, 15}, {VS_PEEP, 5}});
   Ventilate();
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 5; }));
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 3; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpPressureInsp; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpBaseline; }));
   // It ended at three quarters of Ti, when the flow had stopped.
   EXPECT_EQ(model->Ti, 2000 + 2000 - 1504);
   EXPECT_EQ(model->EarlySwitchTime, model->Ti - model->Ti / 4);
@@ -214,11 +216,11 @@ TEST_F(Phases, AnExpiratoryHoldEndsARunningMandatoryInspirationAtOnce) {
   QuietPatient();
   Set({{VS_VENTMODE, 0}, {VS_Ti, 200}});
   Ventilate();
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpVolumeInsp; }));
   Steps(20);
   EXPECT_TRUE(model->SetHold(-1));
   StepOnce();
-  EXPECT_EQ(model->Phase, 2);
+  EXPECT_EQ(model->Phase, bpMandatoryExp);
   EXPECT_FALSE(model->InspActive);
 }
 
@@ -228,21 +230,21 @@ TEST_F(Phases, ProportionalSupportAddsFlowAndVolumeAssistDuringTheEffort) {
   SetPatient({{PS_FREQ, 150}, {PS_VtSpn_Target, 400}, {PS_PatStrength, 2}});
   Ventilate();
   RunSeconds(20);
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 6 && model->Flow > 5; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpProportional && model->Flow > 5; }));
   int steps = 0;
-  while (model->Phase == 6 && steps < 1000) {
+  while (model->Phase == bpProportional && steps < 1000) {
     const double expected = model->FlowAssist * model->Flow + model->PEEP +
                             (static_cast<double>(model->LungVolume) + model->Flow - model->VStart) *
                                 model->VolAssist;
     StepOnce();
-    if (model->Phase == 6) {
+    if (model->Phase == bpProportional) {
       EXPECT_NEAR(model->PTarget, std::min(expected, model->PawLimit - 50.0), 0.01);
       EXPECT_GT(model->PTarget, 50.0f);
     }
     ++steps;
   }
   // The support ends with the inspiratory flow.
-  EXPECT_EQ(model->Phase, 3);
+  EXPECT_EQ(model->Phase, bpBaseline);
   EXPECT_LE(model->Flow, 0.0f);
 }
 
@@ -252,9 +254,9 @@ TEST_F(Phases, BIPAPAssistUpperPhasesSettleAtTheSetTi) {
   Ventilate();
   std::vector<int32_t> lengths;
   for (int b = 0; b < 8; ++b) {
-    ASSERT_TRUE(StepUntil([&] { return model->Phase == 5; }));
+    ASSERT_TRUE(StepUntil([&] { return model->Phase == bpPressureInsp; }));
     const int32_t start = model->SimTime;
-    ASSERT_TRUE(StepUntil([&] { return model->Phase == 3; }));
+    ASSERT_TRUE(StepUntil([&] { return model->Phase == bpBaseline; }));
     lengths.push_back(model->SimTime - start);
   }
   // The first ends at three quarters of Ti; each saved quarter lengthens the next.
@@ -268,7 +270,7 @@ TEST_F(Phases, AVolumeTargetedBreathWithAVeryShortTiStaysFinite) {
   Set({{VS_VENTMODE, 0}, {VS_Ti, 5}, {VS_VT, 500}, {VS_FREQCMV, 120}});
   model->SetFlag(VF_QUELLIX, true);
   Ventilate();
-  ASSERT_TRUE(StepUntil([&] { return model->Phase == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return model->Phase == bpVolumeInsp; }));
   EXPECT_TRUE(std::isfinite(model->TargetFlow));
   EXPECT_GT(model->TargetFlow, 0.0f);
   RunSeconds(30);

@@ -18,6 +18,8 @@
 #include "model/VentModel.h"
 #include "tests/model/VentScenario.h"
 
+using namespace model;
+
 namespace {
 
 struct TRange {

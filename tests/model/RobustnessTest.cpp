@@ -10,6 +10,8 @@
 #include "model/VentModel.h"
 #include "tests/model/VentScenario.h"
 
+using namespace model;
+
 namespace {
 
 class Robustness : public VentScenario {

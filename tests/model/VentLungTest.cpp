@@ -5,6 +5,8 @@
 
 #include "model/VentModel.h"
 
+using namespace model;
+
 namespace {
 
 // A lung of R 4 mbar/(L/s) (0.5) and C 50 mL/mbar (E 0.02), relaxed and without a tube.

@@ -5,6 +5,8 @@
 #include "model/VentModel.h"
 #include "tests/support/AllocationCounter.h"
 
+using namespace model;
+
 namespace {
 
 TEST(VentModelAllocation, RunningAllocatesNothingInAnyMode) {

@@ -8,6 +8,8 @@
 
 #include "model/VentModel.h"
 
+using namespace model;
+
 namespace {
 
 TEST(VentModelLifetime, AcquireCreatesOnceAndTheLastReleaseFrees) {
@@ -153,7 +155,7 @@ TEST_F(VentModelStandby, AfterConstructionTheModelIsInStandbyWithNoValues) {
   EXPECT_TRUE(model->Standby);
   EXPECT_EQ(model->Flags[VF_STANDBY]->Value, 1);
   EXPECT_EQ(model->CurrentMode, model->StandByModel.get());
-  EXPECT_EQ(model->Phase, 0);
+  EXPECT_EQ(model->Phase, bpIdle);
   for (int i = 0; i < VentMonitorCount; ++i)
     EXPECT_EQ(model->Monitor[i]->Value, -32768) << VentMonitorNames[i];
   EXPECT_EQ(model->Warnings->Value, 0);
@@ -212,7 +214,7 @@ TEST_F(VentModelStandby, EnteringAgainClearsTheValuesButKeepsTheStandbyWarning) 
   EXPECT_EQ(model->Advisories->Value, 0x10);
   EXPECT_EQ(model->Flags[VF_CURVESTOP]->Value, 0);
   EXPECT_EQ(model->CurrentMode, model->StandByModel.get());
-  EXPECT_EQ(model->Phase, 0);
+  EXPECT_EQ(model->Phase, bpIdle);
 }
 
 TEST_F(VentModelStandby, LeavingWithO2MonitoringOffKeepsO2WithoutValue) {

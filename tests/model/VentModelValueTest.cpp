@@ -8,6 +8,8 @@
 
 #include "model/VentModel.h"
 
+using namespace model;
+
 namespace {
 
 class VentModelValueTest : public ::testing::Test {

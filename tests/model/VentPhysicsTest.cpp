@@ -6,6 +6,8 @@
 
 #include "model/VentModel.h"
 
+using namespace model;
+
 namespace {
 
 struct Lung {

@@ -12,6 +12,8 @@
 
 #include "model/VentModel.h"
 
+using namespace model;
+
 class VentScenario : public ::testing::Test {
  protected:
   struct SettingValue {

@@ -9,6 +9,8 @@
 
 #include "model/VentModel.h"
 
+using namespace model;
+
 namespace {
 
 class VentSettingsTest : public ::testing::Test {

@@ -6,6 +6,8 @@
 
 #include "model/VentUnits.h"
 
+using namespace model;
+
 namespace {
 
 TEST(VentUnits, DivRoundTiesToEvenAndSaturatesOnZero) {

@@ -139,7 +139,7 @@ class TProbe : public TSimGraphicControl {
 };
 
 inline void RegisterKitTestClasses() {
-  RegisterComponents();
+  RegisterSimDeviceClasses();
   RegisterClass<TKitForm, TForm>("TKitForm")
       .Handler("Changing", &TKitForm::Changing)
       .Handler("Change", &TKitForm::Change)

@@ -280,18 +280,18 @@ TEST_F(Pages, ADeletedPageLeavesItsMembers) {
 TEST_F(Pages, MiddleButtonStaysOnTheScreenRightButtonGoesToTheParent) {
   h.MoveTo(160, 80);  // the screen's background
   L().clear();
-  h.Click(160, 80, HostButton::Middle);
-  h.Click(160, 80, HostButton::Right);
+  h.Click(160, 80, THostButton::Middle);
+  h.Click(160, 80, THostButton::Right);
   EXPECT_EQ(L(), (Log{"form right (160,80)"}));
   Screen().ChangePage(2, 0);
   h.MoveTo(250, 150);  // the sub-manager's background
   L().clear();
-  h.Click(250, 150, HostButton::Middle);
-  h.Click(250, 150, HostButton::Right);
+  h.Click(250, 150, THostButton::Middle);
+  h.Click(250, 150, THostButton::Right);
   EXPECT_EQ(L(), (Log{"form right (250,150)"}));
   h.MoveTo(315, 230);  // the form's own window, outside the screen
   L().clear();
-  h.Click(315, 230, HostButton::Middle);
+  h.Click(315, 230, THostButton::Middle);
   EXPECT_EQ(L(), (Log{"form middle (315,230)"}));
 }
 

@@ -227,9 +227,9 @@ TEST_F(Press, ReleasingTheButtonEndsThePressAndClicksNothingMore) {
   EXPECT_FALSE(K().Pressed());
   EXPECT_EQ(K().released, 1);
   EXPECT_EQ(onClicks, 1);  // no second click on release
-  h.Press(20, 20, HostButton::Right);
-  h.Release(20, 20, HostButton::Right);
-  h.Press(20, 20, HostButton::Middle);
+  h.Press(20, 20, THostButton::Right);
+  h.Release(20, 20, THostButton::Right);
+  h.Press(20, 20, THostButton::Middle);
   EXPECT_EQ(onClicks, 1);
   EXPECT_FALSE(K().Pressed());
 }

@@ -196,11 +196,11 @@ TEST_F(SimControlsTest, AFrameLoadsTheFiveCursorsIntoSlotsOneToFive) {
   auto frame = CreateUnowned<TSimFrame>();
   const char* const names[] = {"crs_Hand", "crs_Dreh", "crs_ZoomIn", "crs_ZoomOut", "crs_NotImpl"};
   for (int slot = 1; slot <= 5; ++slot) {
-    const HostCursorImage* image = platform::Screen().CursorImage(slot);
+    const THostCursorImage* image = platform::Screen().CursorImage(slot);
     ASSERT_NE(image, nullptr) << slot;
     auto bytes = Resources().Find(TResourceKind::Cursor, std::string(names[slot - 1]) + ".cur");
     ASSERT_TRUE(bytes) << names[slot - 1];
-    HostCursorImage expected;
+    THostCursorImage expected;
     std::string error;
     ASSERT_TRUE(DecodeCursorFile(*bytes, expected, error)) << error;
     EXPECT_EQ(image->argb, expected.argb) << slot;

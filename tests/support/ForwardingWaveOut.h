@@ -8,9 +8,9 @@
 
 namespace testsupport {
 
-class TForwardingWaveOut final : public platform::WaveOut {
+class TForwardingWaveOut final : public platform::TWaveOut {
  public:
-  explicit TForwardingWaveOut(platform::RecorderWaveOut& r) : r_(r) {
+  explicit TForwardingWaveOut(platform::TRecorderWaveOut& r) : r_(r) {
     r_.SetDoneHandler([this] { SignalDone(); });
   }
   ~TForwardingWaveOut() override { r_.SetDoneHandler(nullptr); }
@@ -23,7 +23,7 @@ class TForwardingWaveOut final : public platform::WaveOut {
   bool IsPlaying() const override { return r_.IsPlaying(); }
 
  private:
-  platform::RecorderWaveOut& r_;
+  platform::TRecorderWaveOut& r_;
 };
 
 }  // namespace testsupport

@@ -6,31 +6,34 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/PngCodec.h"
-#include "platform/ui/Registration.h"
 #include "platform/ui/Screen.h"
 
 namespace testsupport {
 
 using namespace platform;
 
-THarness::THarness(int32_t screenWidth, int32_t screenHeight) : clock_(1000), clockScope_(clock_) {
+THarness::THarness(int32_t screenWidth, int32_t screenHeight)
+    : THarness(screenWidth, screenHeight, startup::TStartupLevel::slWindows, nullptr) {}
+
+THarness::THarness(int32_t screenWidth, int32_t screenHeight, startup::TStartupLevel level,
+                   simdevice::TBeeperOutputFactory beeperOutput)
+    : clock_(1000), clockScope_(clock_) {
   host_.SetScreenSize(screenWidth, screenHeight);
-  RegisterUiClasses();
-  std::string error;
-  if (!windows_.Open(error)) throw std::runtime_error(error);
-  desktop_ = &windows_.Desktop();
-  app_ = CreateUnowned<TApplication>();
-  windows_.Attach(*app_);
-  app_->SetErrorBoxHook([this](const std::string& message) { errors_.push_back(message); });
-  ownedAudio_ = std::make_unique<RecorderWaveOut>();
+  ownedAudio_ = std::make_unique<TRecorderWaveOut>();
   audio_ = ownedAudio_.get();
+  startup_ = std::make_unique<startup::TStartup>(
+      startup::TStartupOptions{.level = level, .host = &host_, .beeperOutput = beeperOutput});
+  desktop_ = &startup_->Windows().Desktop();
+  app_ = CreateUnowned<TApplication>();
+  startup_->Windows().Attach(*app_);
+  app_->SetErrorBoxHook([this](const std::string& message) { errors_.push_back(message); });
 }
 
 THarness::~THarness() {
   app_.reset();  // frees every form it owns while the desktop still runs
 }
 
-std::unique_ptr<WaveOut> THarness::TakeAudio() { return std::move(ownedAudio_); }
+std::unique_ptr<TWaveOut> THarness::TakeAudio() { return std::move(ownedAudio_); }
 
 void THarness::Adopt(TCustomForm& form) {
   desktop_->SetMainForm(&form);
@@ -66,40 +69,40 @@ void THarness::Run(uint32_t ms) {
   }
 }
 
-void THarness::Inject(HostEvent e) {
+void THarness::Inject(THostEvent e) {
   e.shift |= shift_;
   host_.Inject(e);
   Turn();
 }
 
 void THarness::MoveTo(int32_t x, int32_t y) {
-  HostEvent e;
-  e.type = HostEvent::Type::MouseMove;
+  THostEvent e;
+  e.type = THostEvent::Type::MouseMove;
   e.x = x;
   e.y = y;
   Inject(e);
 }
 
-void THarness::Press(int32_t x, int32_t y, HostButton button) {
-  HostEvent e;
-  e.type = HostEvent::Type::MouseDown;
-  e.x = x;
-  e.y = y;
-  e.button = button;
-  e.shift = button == HostButton::Left ? kHostLeft : button == HostButton::Right ? kHostRight : kHostMiddle;
-  Inject(e);
-}
-
-void THarness::Release(int32_t x, int32_t y, HostButton button) {
-  HostEvent e;
-  e.type = HostEvent::Type::MouseUp;
+void THarness::Press(int32_t x, int32_t y, THostButton button) {
+  THostEvent e;
+  e.type = THostEvent::Type::MouseDown;
   e.x = x;
   e.y = y;
   e.button = button;
+  e.shift = button == THostButton::Left ? kHostLeft : button == THostButton::Right ? kHostRight : kHostMiddle;
   Inject(e);
 }
 
-void THarness::Click(int32_t x, int32_t y, HostButton button) {
+void THarness::Release(int32_t x, int32_t y, THostButton button) {
+  THostEvent e;
+  e.type = THostEvent::Type::MouseUp;
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  Inject(e);
+}
+
+void THarness::Click(int32_t x, int32_t y, THostButton button) {
   Press(x, y, button);
   Release(x, y, button);
 }
@@ -110,8 +113,8 @@ void THarness::DoubleClick(int32_t x, int32_t y) {
 }
 
 void THarness::Wheel(int32_t delta, uint32_t shift) {
-  HostEvent e;
-  e.type = HostEvent::Type::MouseWheel;
+  THostEvent e;
+  e.type = THostEvent::Type::MouseWheel;
   e.wheelDelta = delta;
   e.x = desktop_->MousePos().X;
   e.y = desktop_->MousePos().Y;
@@ -120,8 +123,8 @@ void THarness::Wheel(int32_t delta, uint32_t shift) {
 }
 
 void THarness::Key(uint16_t vk, int repeats, uint32_t shift) {
-  HostEvent e;
-  e.type = HostEvent::Type::KeyDown;
+  THostEvent e;
+  e.type = THostEvent::Type::KeyDown;
   e.key = vk;
   e.shift = shift;
   Inject(e);
@@ -129,20 +132,20 @@ void THarness::Key(uint16_t vk, int repeats, uint32_t shift) {
     e.repeat = true;
     Inject(e);
   }
-  e.type = HostEvent::Type::KeyUp;
+  e.type = THostEvent::Type::KeyUp;
   e.repeat = false;
   Inject(e);
 }
 
 void THarness::LeaveWindow() {
-  HostEvent e;
-  e.type = HostEvent::Type::MouseLeave;
+  THostEvent e;
+  e.type = THostEvent::Type::MouseLeave;
   Inject(e);
 }
 
 void THarness::SetActive(bool active) {
-  HostEvent e;
-  e.type = active ? HostEvent::Type::Activate : HostEvent::Type::Deactivate;
+  THostEvent e;
+  e.type = active ? THostEvent::Type::Activate : THostEvent::Type::Deactivate;
   Inject(e);
 }
 

@@ -23,28 +23,30 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Component.h"
 #include "platform/host/HeadlessHost.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/WindowSystem.h"
+#include "startup/Startup.h"
 
 namespace testsupport {
 
 class THarness {
  public:
-  // A screen of the given size (the host reports it; forms fit to it).
+  // A screen of the given size (the host reports it; forms fit to it), with the program's
+  // classes and the window system (the start-up's slWindows level).
   explicit THarness(int32_t screenWidth = 1024, int32_t screenHeight = 768);
   virtual ~THarness();
   THarness(const THarness&) = delete;
   THarness& operator=(const THarness&) = delete;
 
   platform::TVirtualClock& Clock() { return clock_; }
-  platform::HeadlessHost& Host() { return host_; }
+  platform::THeadlessHost& Host() { return host_; }
   platform::TDesktop& Desktop() { return *desktop_; }
   platform::TApplication& App() { return *app_; }
   // The sound device the program gets in tests (the layers above wire it in).
-  platform::RecorderWaveOut& Audio() { return *audio_; }
-  std::unique_ptr<platform::WaveOut> TakeAudio();
+  platform::TRecorderWaveOut& Audio() { return *audio_; }
+  std::unique_ptr<platform::TWaveOut> TakeAudio();
   // Called with every step of virtual time Run takes (after the clock moved), e.g. to drive a
   // sound thread's clock.
   void AddTimeListener(std::function<void(uint32_t ms)> listener) { timeListeners_.push_back(std::move(listener)); }
@@ -73,9 +75,9 @@ class THarness {
 
   // --- input (window coordinates; each runs one turn) ------------------------------------
   void MoveTo(int32_t x, int32_t y);
-  void Press(int32_t x, int32_t y, platform::HostButton button = platform::HostButton::Left);
-  void Release(int32_t x, int32_t y, platform::HostButton button = platform::HostButton::Left);
-  void Click(int32_t x, int32_t y, platform::HostButton button = platform::HostButton::Left);
+  void Press(int32_t x, int32_t y, platform::THostButton button = platform::THostButton::Left);
+  void Release(int32_t x, int32_t y, platform::THostButton button = platform::THostButton::Left);
+  void Click(int32_t x, int32_t y, platform::THostButton button = platform::THostButton::Left);
   void DoubleClick(int32_t x, int32_t y);
   void Wheel(int32_t delta, uint32_t shift = 0);
   // A key press; repeats > 0 adds that many auto-repeat presses before the release.
@@ -105,6 +107,9 @@ class THarness {
   void SavePng(const std::string& path) const;
 
  protected:
+  // A harness that starts the program at Level, its alarm tones going to BeeperOutput.
+  THarness(int32_t screenWidth, int32_t screenHeight, startup::TStartupLevel level,
+           simdevice::TBeeperOutputFactory beeperOutput);
   // Frees the application and every form it owns (while the desktop still runs).
   void FreeApplication() { app_.reset(); }
   // Off: something else (the tone thread's virtual clock) moves the recorder along.
@@ -112,17 +117,18 @@ class THarness {
 
  private:
   [[noreturn]] static void FailNotFound(std::string_view path);
-  void Inject(platform::HostEvent e);
+  void Inject(platform::THostEvent e);
   uint32_t Now() { return clock_.GetTickCount(); }
 
   platform::TVirtualClock clock_;
   platform::TClockScope clockScope_;
-  platform::HeadlessHost host_;
-  platform::TWindowSystem windows_{host_};
+  platform::THeadlessHost host_;
+  // Before the start-up: the alarm-tone player may play on it until the start-up frees it.
+  std::unique_ptr<platform::TRecorderWaveOut> ownedAudio_;
+  platform::TRecorderWaveOut* audio_ = nullptr;
+  std::unique_ptr<startup::TStartup> startup_;
   platform::TDesktop* desktop_ = nullptr;
   platform::TOwned<platform::TApplication> app_;
-  std::unique_ptr<platform::RecorderWaveOut> ownedAudio_;
-  platform::RecorderWaveOut* audio_ = nullptr;
   std::vector<std::string> errors_;
   std::vector<std::function<void(uint32_t)>> timeListeners_;
   uint32_t shift_ = 0;

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "simdevice/AlarmBeeper.h"
-#include "simdevice/VirtualBeeperClock.h"
+#include "simdevice/beeper/AlarmBeeper.h"
+#include "tests/support/VirtualBeeperClock.h"
 #include "tests/support/ForwardingWaveOut.h"
 
 namespace testsupport {
 
-using platform::RecorderWaveOut;
+using platform::TRecorderWaveOut;
 
 TProgramHarness* TProgramHarness::current_ = nullptr;
 
@@ -19,18 +19,18 @@ struct ProgramHarnessFactory {
     TProgramHarness* h = TProgramHarness::current_;
     simdevice::TBeeperOutput out;
     out.device = std::make_unique<TForwardingWaveOut>(h->Audio());
-    auto clock = std::make_unique<simdevice::TVirtualBeeperClock>(h->Audio());
+    auto clock = std::make_unique<TVirtualBeeperClock>(h->Audio());
     h->beeperClock_ = clock.get();
     out.clock = std::move(clock);
     return out;
   }
 };
 
-TProgramHarness::TProgramHarness(int32_t screenWidth, int32_t screenHeight) : THarness(screenWidth, screenHeight) {
+TProgramHarness::TProgramHarness(int32_t screenWidth, int32_t screenHeight)
+    : THarness(screenWidth, screenHeight, startup::TStartupLevel::slProgram, &ProgramHarnessFactory::Make) {
   if (current_) throw std::logic_error("one program harness at a time");
   current_ = this;
   SetRunAdvancesAudio(false);
-  simdevice::SetAlarmBeeperOutputFactory(&ProgramHarnessFactory::Make);
   AddTimeListener([this](uint32_t ms) {
     if (beeperClock_ && simdevice::AlarmBeeper) beeperClock_->Advance(ms);
   });
@@ -38,9 +38,8 @@ TProgramHarness::TProgramHarness(int32_t screenWidth, int32_t screenHeight) : TH
 
 TProgramHarness::~TProgramHarness() {
   FreeApplication();
-  simdevice::FreeAlarmBeeper();
+  // The tone thread's clock goes with the player when the start-up frees it.
   beeperClock_ = nullptr;
-  simdevice::SetAlarmBeeperOutputFactory(nullptr);
   current_ = nullptr;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
-// The harness for the program's own windows: besides THarness, the alarm-tone player plays on
-// the harness's recorder in virtual time, so tests hear exactly what the program would.
+// The harness for the program's own windows: the whole first stage of the program is made
+// (the start-up's slProgram level), and the alarm-tone player plays on the harness's recorder
+// in virtual time, so tests hear exactly what the program would.
 
 #include "tests/support/Harness.h"
 
-namespace simdevice {
-class TVirtualBeeperClock;
-}
-
 namespace testsupport {
+
+class TVirtualBeeperClock;
 
 class TProgramHarness : public THarness {
  public:
@@ -16,11 +15,11 @@ class TProgramHarness : public THarness {
   ~TProgramHarness() override;
 
   // The tone thread's clock once the player exists (the first alarm value makes it), else null.
-  simdevice::TVirtualBeeperClock* BeeperClock() const { return beeperClock_; }
+  TVirtualBeeperClock* BeeperClock() const { return beeperClock_; }
 
  private:
   static TProgramHarness* current_;
-  simdevice::TVirtualBeeperClock* beeperClock_ = nullptr;
+  TVirtualBeeperClock* beeperClock_ = nullptr;
   friend struct ProgramHarnessFactory;
 };
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "simdevice/AlarmBeeper.h"
+#include "simdevice/beeper/AlarmBeeper.h"
 
 namespace testsupport {
 namespace {
 
-using Kind = platform::RecorderWaveOut::EventKind;
+using Kind = platform::TRecorderWaveOut::EventKind;
 
 TEST(ProgramHarness, AlarmTonesPlayOnTheRecorderAlongWithVirtualTime) {
   TProgramHarness h;

@@ -13,6 +13,8 @@
 #include "model/VentModel.h"
 #include "tools/modelrun/ScriptRunner.h"
 
+using namespace model;
+
 namespace {
 
 class Modelrun : public ::testing::Test {

@@ -116,7 +116,7 @@ TEST(BuiltInPictures, TheFiveCursorsDecodeWithTheirHotSpotsOnTheirShapes) {
     SCOPED_TRACE(c.Name);
     auto bytes = platform::Resources().Find(platform::TResourceKind::Cursor, c.Name);
     ASSERT_TRUE(bytes);
-    platform::HostCursorImage img;
+    platform::THostCursorImage img;
     std::string error;
     ASSERT_TRUE(platform::DecodeCursorFile(*bytes, img, error)) << error;
     EXPECT_EQ(img.width, 32);

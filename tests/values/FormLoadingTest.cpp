@@ -54,7 +54,7 @@ class FormLoading : public ValueTest {
   void SetUp() override {
     ValueTest::SetUp();
     platform::RegisterCoreClasses();
-    RegisterComponents();
+    RegisterValuesClasses();
     platform::RegisterClass<TValuesTestRoot, platform::TComponent>("TValuesTestRoot")
         .Handler("SetChanged", &TValuesTestRoot::SetChanged)
         .Handler("ValueChanged", &TValuesTestRoot::ValueChanged)

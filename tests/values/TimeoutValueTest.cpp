@@ -3,7 +3,7 @@
 
 #include "ValueTestSupport.h"
 #include "platform/core/Clock.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "values/TimeoutValue.h"
 
 namespace values::test {

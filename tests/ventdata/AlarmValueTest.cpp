@@ -1,8 +1,10 @@
 #include "ventdata/VentAlarmValue.h"
 
-#include "simdevice/AlarmBeeper.h"
-#include "simdevice/VirtualBeeperClock.h"
+#include "simdevice/beeper/AlarmBeeper.h"
+#include "tests/support/VirtualBeeperClock.h"
 #include "tests/ventdata/VentDataFixture.h"
+
+using namespace model;
 
 namespace ventdata {
 namespace {
@@ -151,17 +153,17 @@ TEST_F(AlarmValue, StandbyWarningFromTheRunningModel) {
 // tone thread plays the highest one.
 class AlarmTones : public testing::VentDataTest {
  protected:
-  static simdevice::TVirtualBeeperClock*& Clock() {
-    static simdevice::TVirtualBeeperClock* clock = nullptr;
+  static testsupport::TVirtualBeeperClock*& Clock() {
+    static testsupport::TVirtualBeeperClock* clock = nullptr;
     return clock;
   }
-  static platform::RecorderWaveOut*& Recorder() {
-    static platform::RecorderWaveOut* recorder = nullptr;
+  static platform::TRecorderWaveOut*& Recorder() {
+    static platform::TRecorderWaveOut* recorder = nullptr;
     return recorder;
   }
   static simdevice::TBeeperOutput VirtualOutput() {
-    auto recorder = std::make_unique<platform::RecorderWaveOut>();
-    auto clock = std::make_unique<simdevice::TVirtualBeeperClock>(*recorder);
+    auto recorder = std::make_unique<platform::TRecorderWaveOut>();
+    auto clock = std::make_unique<testsupport::TVirtualBeeperClock>(*recorder);
     Recorder() = recorder.get();
     Clock() = clock.get();
     return {std::move(recorder), std::move(clock)};
@@ -179,7 +181,7 @@ class AlarmTones : public testing::VentDataTest {
   std::vector<size_t> PlayedSizes() {
     std::vector<size_t> sizes;
     for (const auto& e : Recorder()->Events())
-      if (e.kind == platform::RecorderWaveOut::EventKind::Play) sizes.push_back(e.bytes);
+      if (e.kind == platform::TRecorderWaveOut::EventKind::Play) sizes.push_back(e.bytes);
     return sizes;
   }
   platform::TOwned<TVentAlarmValue> alarm;

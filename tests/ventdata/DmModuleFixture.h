@@ -37,9 +37,9 @@ class TDmFixture {
   // Creates the base module at once unless told otherwise.
   explicit TDmFixture(bool createBase = true) {
     platform::RegisterUiClasses();
-    values::RegisterComponents();
-    ventdata::RegisterComponents();
-    RegisterVentValuesModule();
+    values::RegisterValuesClasses();
+    ventdata::RegisterVentDataClasses();
+    RegisterVentDataModuleClasses();
     values::CreateValueStack();
     if (createBase) CreateModule<TdmVentValues>();
   }

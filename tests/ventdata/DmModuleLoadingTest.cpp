@@ -12,6 +12,8 @@
 #include "tests/ventdata/DmModuleFixture.h"
 #include "ventdata/OrvanaLogger.h"
 
+using namespace model;
+
 namespace ventdata {
 namespace {
 
@@ -96,7 +98,7 @@ TEST(DmModuleLoading, ModelBoundValuesLeaveTheirStoredNumbersOnlyWhereTheRulesPu
   testing::TDmFixture f;
   // The stored 1 of the pressure-limit switch went to the first flag while it was read; the
   // transfer then gave the switch the start value 0.
-  EXPECT_FALSE(VentModel->GetFlag(TVentFlags::VF_PRESSURELIMITED));
+  EXPECT_FALSE(VentModel->GetFlag(model::VF_PRESSURELIMITED));
   EXPECT_EQ(f.Module().VF_PRESSURELIMITED->AsInteger(), 0);
   EXPECT_EQ(VentModel->VentMode, 1);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "tests/ventdata/DmLimitMessages.h"
 #include "tests/ventdata/DmModuleFixture.h"
 #include "values/ValueStack.h"
+
+using namespace model;
 
 namespace ventdata {
 namespace {
@@ -105,14 +108,14 @@ TEST_F(DmModule, DefaultLoadGivesTheAlarmLimitsSwitchesAndModel) {
       {d.VA_FreqSpnHi, 500}, {d.VA_TApnoe, 15}, {d.VA_etCO2Hi, 60}, {d.VA_etCO2Lo, 30},
   };
   for (auto [v, n] : limits) EXPECT_EQ(v->AsInteger(), n) << v->Name();
-  EXPECT_EQ(VentModel->GetLimit(TAlarmLimits::VA_VTHi), 780);
-  EXPECT_EQ(VentModel->GetLimit(TAlarmLimits::VA_MVLo), 508);
+  EXPECT_EQ(VentModel->GetLimit(model::VA_VTHi), 780);
+  EXPECT_EQ(VentModel->GetLimit(model::VA_MVLo), 508);
   // The list-held switches and the mode reach the model in the full announcement.
   EXPECT_EQ(VentModel->VentMode, 1);  // "SIMV"
-  EXPECT_FALSE(VentModel->GetFlag(TVentFlags::VF_QUELLIX));
-  EXPECT_FALSE(VentModel->GetFlag(TVentFlags::VF_FLOWTRIGGER));
-  EXPECT_FALSE(VentModel->GetFlag(TVentFlags::VF_PRESSURELIMITED));
-  EXPECT_EQ(VentModel->GetSetting(TVentSettings::VS_PatientMode), 0);
+  EXPECT_FALSE(VentModel->GetFlag(model::VF_QUELLIX));
+  EXPECT_FALSE(VentModel->GetFlag(model::VF_FLOWTRIGGER));
+  EXPECT_FALSE(VentModel->GetFlag(model::VF_PRESSURELIMITED));
+  EXPECT_EQ(VentModel->GetSetting(model::VS_PatientMode), 0);
   EXPECT_EQ(d.VA_VTHi->GetIntMin(), 110);  // the adult range
   EXPECT_EQ(d.VS_VT->GetText(), ".520");
   EXPECT_EQ(d.Unit_VT->GetText(), "L");
@@ -287,7 +290,7 @@ TEST_F(DmModule, EveryTransferClearsTheDisplaySwitches) {
   d.ApplyStartSettings();
   for (TValue* v : switches) EXPECT_EQ(v->AsInteger(), 0) << v->Name();
   EXPECT_EQ(d.VS_PEEP->AsInteger(), 8);
-  EXPECT_FALSE(VentModel->GetFlag(TVentFlags::VF_NEBULIZER));
+  EXPECT_FALSE(VentModel->GetFlag(model::VF_NEBULIZER));
 }
 
 TEST_F(DmModule, StartPressureSupportFollowsPEEPAndDelta) {
@@ -399,10 +402,10 @@ TEST_F(DmModule, AModeOutsideTheMapReachesNoModel) {
 TEST_F(DmModule, ACategoryOutsideTheListReachesNoModel) {
   TdmVentValues& d = dm();
   d.VS_PatientMode->SetAsInteger(1);
-  ASSERT_EQ(VentModel->GetSetting(TVentSettings::VS_PatientMode), 1);
+  ASSERT_EQ(VentModel->GetSetting(model::VS_PatientMode), 1);
   d.VS_PatientMode->SetAsInteger(7);  // past the list: -1
   EXPECT_EQ(d.VS_PatientMode->AsInteger(), -1);
-  EXPECT_EQ(VentModel->GetSetting(TVentSettings::VS_PatientMode), 1);
+  EXPECT_EQ(VentModel->GetSetting(model::VS_PatientMode), 1);
   EXPECT_EQ(d.VS_VT->GetIntMax(), 300);  // the ranges stay those of the last category
 }
 
@@ -424,7 +427,7 @@ TEST_F(DmModule, PInspStopsSoftlyAt30AndHardBelowPaw) {
   EXPECT_EQ(s.clip, 5);
   EXPECT_TRUE(Push());
   EXPECT_EQ(d.VS_PInsp->AsInteger(), 6);
-  EXPECT_EQ(VentModel->GetSetting(TVentSettings::VS_PInsp), 6);
+  EXPECT_EQ(VentModel->GetSetting(model::VS_PInsp), 6);
 }
 
 TEST_F(DmModule, LimitRulesStopEachSettingWithItsMessage) {
@@ -566,7 +569,7 @@ TEST_F(DmModule, NonInvasiveVentilationAllowsTheSwitchOffsAndClipsThemBack) {
   d.strt_NIV->SetAsInteger(0);
   EXPECT_EQ(d.VA_MVLo->AsInteger(), 1);
   EXPECT_EQ(d.VA_TApnoe->AsInteger(), 60);
-  EXPECT_EQ(VentModel->GetLimit(TAlarmLimits::VA_MVLo), 1);
+  EXPECT_EQ(VentModel->GetLimit(model::VA_MVLo), 1);
 }
 
 TEST_F(DmModule, ChangingNIVOrCategoryReevaluatesTiInCPAP) {
@@ -644,7 +647,7 @@ TEST_F(DmFlowCoupling, ConfirmingTiConfirmsTheFlow) {
   EXPECT_TRUE(Push());
   EXPECT_EQ(d.VS_Ti->AsInteger(), 90);
   EXPECT_EQ(d.VS_InspFlow->AsInteger(), 34);
-  EXPECT_EQ(VentModel->GetSetting(TVentSettings::VS_InspFlow), 34);
+  EXPECT_EQ(VentModel->GetSetting(model::VS_InspFlow), 34);
   EXPECT_EQ(d.VS_Ti->DependentValue(), nullptr);
 }
 
@@ -754,7 +757,7 @@ TEST_F(DmModule, CategoryRoundTripRangesLookupAndVolumeFormats) {
   for (const Expect& e : rows) {
     SCOPED_TRACE(e.category);
     d.VS_PatientMode->SetAsInteger(e.category);
-    EXPECT_EQ(VentModel->GetSetting(TVentSettings::VS_PatientMode), e.category);
+    EXPECT_EQ(VentModel->GetSetting(model::VS_PatientMode), e.category);
     EXPECT_EQ((TRange{d.VA_VTHi->GetIntMin(), d.VA_VTHi->GetIntMax()}), e.vtHi);
     EXPECT_EQ((TRange{d.VS_VT->GetIntMin(), d.VS_VT->GetIntMax()}), e.vt);
     EXPECT_EQ((TRange{d.VS_VTApnoe->GetIntMin(), d.VS_VTApnoe->GetIntMax()}), e.vtApnoe);
@@ -810,6 +813,62 @@ TEST_F(DmModule, PreviewsShowWhatTheDialledValueWouldGive) {
   d.VS_VolAssist->CancelViaStack();
 }
 
+// A description (a language module's too) may give a value any range up to the ends of the
+// 32-bit integers; a handler that adds or subtracts two of them saturates instead of
+// overflowing. Each case writes its values in an order that overflows only in its own handler.
+TEST_F(DmModule, SumsOfValuesAtTheEndsOfTheRangeSaturate) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  using TPick = values::TValue* (*)(TdmVentValues&);
+  struct Write {
+    TPick value;
+    int32_t number;
+  };
+  struct Case {
+    const char* sum;
+    std::vector<Write> writes;
+    TPick result;
+    int32_t expected;
+  };
+  const TPick strtPEEP = [](TdmVentValues& d) -> TValue* { return d.strt_PEEP; };
+  const TPick strtDPasb = [](TdmVentValues& d) -> TValue* { return d.strt_dPasb; };
+  const TPick strtPasb = [](TdmVentValues& d) -> TValue* { return d.strt_Pasb; };
+  const TPick peep = [](TdmVentValues& d) -> TValue* { return d.VS_PEEP; };
+  const TPick pasb = [](TdmVentValues& d) -> TValue* { return d.VS_PASB; };
+  const TPick delta = [](TdmVentValues& d) -> TValue* { return d.VS_IntPEEPDelta; };
+  const TPick pasbAbs = [](TdmVentValues& d) -> TValue* { return d.vsh_PAsb_Abs; };
+  const TPick intPEEPAbs = [](TdmVentValues& d) -> TValue* { return d.vsh_IntPEEP_Abs; };
+  const Case cases[] = {
+      {"strt_PEEP + strt_dPasb", {{strtPEEP, kMax}, {strtDPasb, 1}}, strtPasb, kMax},
+      {"strt_PEEP + strt_dPasb, below", {{strtPEEP, kMin}, {strtDPasb, -1}}, strtPasb, kMin},
+      {"VS_PASB + VS_PEEP", {{delta, 0}, {pasb, 0}, {peep, kMax}, {pasb, 1}}, pasbAbs, kMax},
+      {"VS_PEEP + VS_IntPEEPDelta", {{pasb, 0}, {peep, 0}, {delta, kMax}, {peep, 1}}, intPEEPAbs, kMax},
+      {"VS_PEEP + VS_PASB", {{delta, 0}, {peep, 0}, {pasb, kMin}, {peep, -1}}, pasbAbs, kMin},
+      {"VS_IntPEEPDelta + VS_PEEP", {{pasb, 0}, {delta, 0}, {peep, kMin}, {delta, -1}}, intPEEPAbs, kMin},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sum);
+    TearDown();
+    SetUp();
+    TdmVentValues& d = dm();
+    for (TPick pick : {strtPEEP, strtDPasb, strtPasb, peep, pasb, delta, pasbAbs, intPEEPAbs})
+      pick(d)->SetRange(kMin, kMax);
+    for (const Write& w : c.writes) w.value(d)->SetAsInteger(w.number);
+    EXPECT_EQ(c.result(d)->AsInteger(), c.expected);
+  }
+}
+
+// The start settings hand the pressure above PEEP to the apnoea pressure, saturated and then
+// kept in its range.
+TEST_F(DmModule, TheStartApnoeaPressureSaturatesAtTheEndOfTheRange) {
+  TdmVentValues& d = dm();
+  d.strt_Pinsp->SetRange(std::numeric_limits<int32_t>::min(), 80);
+  d.strt_Pinsp->SetAsInteger(std::numeric_limits<int32_t>::min());
+  d.strt_PEEP->SetAsInteger(1);
+  d.ApplyStartSettings();
+  EXPECT_EQ(d.VS_PApnoea->AsInteger(), d.VS_PApnoea->GetIntMin());
+}
+
 TEST_F(DmModule, IToEFollowsOnlyTheVisibleTimingValues) {
   TdmVentValues& d = dm();
   ConfirmMode(4);  // APRV: no rate, no Ti
@@ -845,7 +904,7 @@ TEST_F(DmModule, EqualRatesAreMarkedTogetherAndQuellixChangesThePicture) {
   d.VF_PRESSURELIMITED->SetAsInteger(1);
   EXPECT_FALSE(d.VS_TASB->GetVisible());
   d.VF_QUELLIX->SetAsInteger(1);
-  EXPECT_TRUE(VentModel->GetFlag(TVentFlags::VF_QUELLIX));
+  EXPECT_TRUE(VentModel->GetFlag(model::VF_QUELLIX));
   EXPECT_FALSE(d.VS_InspFlow->GetVisible());
   EXPECT_FALSE(d.VS_PMAX->GetVisible());
   EXPECT_TRUE(d.VS_TASB->GetVisible());
@@ -854,7 +913,7 @@ TEST_F(DmModule, EqualRatesAreMarkedTogetherAndQuellixChangesThePicture) {
 TEST_F(DmModule, ApnoeaAndTubeSwitchesShowTheirSettings) {
   TdmVentValues& d = dm();
   d.VF_APNOEAVENT->SetAsInteger(1);
-  EXPECT_TRUE(VentModel->GetFlag(TVentFlags::VF_APNOEAVENT));
+  EXPECT_TRUE(VentModel->GetFlag(model::VF_APNOEAVENT));
   EXPECT_TRUE(d.VS_FREQAPNOE->GetVisible());
   EXPECT_TRUE(d.VS_VTApnoe->GetVisible());
   EXPECT_FALSE(d.VS_PApnoea->GetVisible());
@@ -867,14 +926,14 @@ TEST_F(DmModule, ApnoeaAndTubeSwitchesShowTheirSettings) {
   EXPECT_FALSE(d.VS_PApnoea->GetVisible());
 
   d.VS_ATC_ON->SetAsInteger(1);
-  EXPECT_TRUE(VentModel->GetFlag(TVentFlags::VF_TUBECOMPENSATION));
+  EXPECT_TRUE(VentModel->GetFlag(model::VF_TUBECOMPENSATION));
   for (TValue* v : {static_cast<TValue*>(d.VS_TubusComp), static_cast<TValue*>(d.VF_TUBETT),
                     static_cast<TValue*>(d.VS_TubusID)})
     EXPECT_TRUE(v->GetVisible()) << v->Name();
   d.VF_TUBETT->SetAsInteger(1);
-  EXPECT_TRUE(VentModel->GetFlag(TVentFlags::VF_TUBETT));
+  EXPECT_TRUE(VentModel->GetFlag(model::VF_TUBETT));
   d.strt_ATC_Exp->SetAsInteger(0);
-  EXPECT_FALSE(VentModel->GetFlag(TVentFlags::VF_TUBECOMPENSATIONEXP));
+  EXPECT_FALSE(VentModel->GetFlag(model::VF_TUBECOMPENSATIONEXP));
 }
 
 TEST_F(DmModule, CancellingTheCategoryTransfersTheOldOneAgain) {

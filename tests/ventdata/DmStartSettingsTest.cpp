@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ventdata/StartSettings.h"
 
 namespace ventdata {
@@ -158,6 +160,14 @@ TEST(StartAlarmLimits, NoZeroMVLowOutsideNIVAndRangesKept) {
   EXPECT_EQ(StartAlarmLimits(2000, 1000, 99, 99, -20, false, adult),
             (TStartAlarmLimits{3980, 4100, 4099}));
   EXPECT_EQ(StartAlarmLimits(0, 0, 50, 50, -20, false, adult), (TStartAlarmLimits{110, 2, 1}));
+}
+
+TEST(StartAlarmLimits, AHighRangeAtTheLowestIntegerKeepsTheLowLimitBelowItSaturated) {
+  // A description may give MV-high the range [-2^31, -2^31]: the low limit one below saturates.
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  const TStartAlarmRanges ranges{{0, 4010}, {kMin, kMin}, {0, 4100}};
+  EXPECT_EQ(StartAlarmLimits(500, 120, 50, 50, -20, false, ranges),
+            (TStartAlarmLimits{750, kMin, kMin}));
 }
 
 TEST(CategoryRanges, PerCategoryAndNoneOutside) {

@@ -12,6 +12,8 @@
 #include "ventdata/VentScaleRefValue.h"
 #include "ventdata/VentScaleValue.h"
 
+using namespace model;
+
 namespace ventdata {
 namespace {
 
@@ -82,7 +84,7 @@ class FormReading : public testing::VentDataTest {
  protected:
   void SetUp() override {
     VentDataTest::SetUp();
-    RegisterComponents();
+    RegisterVentDataClasses();
     platform::RegisterClass<TTestRoot, platform::TComponent>("TTestRoot");
     root = platform::CreateUnowned<TTestRoot>();
     platform::ReadComponentText(*root, kForm, "TTestRoot");

@@ -4,6 +4,8 @@
 #include "values/StringsValue.h"
 #include "ventdata/VentModelBoundValues.h"
 
+using namespace model;
+
 namespace ventdata {
 namespace {
 

@@ -11,7 +11,7 @@ class Registration : public testing::VentDataTest {
  protected:
   void SetUp() override {
     VentDataTest::SetUp();
-    RegisterComponents();
+    RegisterVentDataClasses();
   }
   // Applies one property as the form reader does, by name and identifier.
   static void SetOrd(platform::TComponent& c, const char* prop, int64_t v) {

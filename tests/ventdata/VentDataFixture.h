@@ -1,6 +1,7 @@
 #pragma once
-// The process-wide objects a data-layer test stands on, made and freed in start-up order, with
-// the alarm tones going to a recorder in virtual time instead of the sound card.
+// The process-wide objects a data-layer test stands on, made and freed by the program's
+// start-up (its first stage), with the alarm tones going to a recorder instead of the sound
+// card.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,12 @@
 
 #include "model/VentModel.h"
 #include "platform/audio/RecorderWaveOut.h"
-#include "simdevice/AlarmBeeper.h"
+#include "simdevice/beeper/AlarmBeeper.h"
 #include "values/Value.h"
+#include "startup/Startup.h"
 #include "values/ValueStack.h"
-#include "ventdata/VentDataObjects.h"
+
+using namespace model;
 
 namespace ventdata::testing {
 
@@ -33,15 +36,12 @@ struct TEventLog {
 class VentDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    simdevice::SetAlarmBeeperOutputFactory(&RecorderOutput);
-    values::CreateValueStack();
-    CreateVentDataObjects();
+    process_ = std::make_unique<startup::TStartup>(startup::TStartupOptions{
+        .level = startup::TStartupLevel::slFirstStage, .beeperOutput = &RecorderOutput});
     ASSERT_NE(VentModel, nullptr) << "the trend recorder creates the model";
   }
   void TearDown() override {
-    FreeVentDataObjects();
-    values::FreeValueStack();
-    simdevice::SetAlarmBeeperOutputFactory(nullptr);
+    process_.reset();
     EXPECT_EQ(VentModel, nullptr) << "a value still holds the model";
   }
   TVentModel& Model() { return *VentModel; }
@@ -51,8 +51,11 @@ class VentDataTest : public ::testing::Test {
   }
 
   static simdevice::TBeeperOutput RecorderOutput() {
-    return {std::make_unique<platform::RecorderWaveOut>(), nullptr};
+    return {std::make_unique<platform::TRecorderWaveOut>(), nullptr};
   }
+
+ private:
+  std::unique_ptr<startup::TStartup> process_;
 };
 
 }  // namespace ventdata::testing

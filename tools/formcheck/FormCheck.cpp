@@ -5,7 +5,7 @@
 #include "platform/forms/FormChecks.h"
 #include "platform/forms/FormReader.h"
 #include "platform/forms/ResourceStore.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 
 #include <ostream>
 #include <string>

@@ -1,16 +1,15 @@
 // formcheck builds the device frame, whose first alarm value makes the alarm-tone player:
 // it plays into a recorder here, never on the host's sound card.
-#include "platform/audio/RecorderWaveOut.h"
-#include "simdevice/AlarmBeeper.h"
+#include "QuietBeeper.h"
 
 #include <memory>
 
+#include "platform/audio/RecorderWaveOut.h"
+
 namespace formcheck {
 
-void QuietBeeper() {
-  simdevice::SetAlarmBeeperOutputFactory([]() -> simdevice::TBeeperOutput {
-    return {std::make_unique<platform::RecorderWaveOut>(), nullptr};
-  });
+simdevice::TBeeperOutput QuietBeeper() {
+  return {std::make_unique<platform::TRecorderWaveOut>(), nullptr};
 }
 
 }  // namespace formcheck

@@ -1,29 +1,34 @@
 // formcheck [language-module]: reads every form description of the program (with a language
 // module's in their place when one is given) and lists what does not resolve.
 // Exit code 0 when everything resolves, 1 when something does not (or the module is refused),
-// 2 when the program's classes cannot even be registered.
+// 2 when the program cannot even start (its classes or resources fail to register).
 #include "FormCheck.h"
-#include "Registrations.h"
+#include "QuietBeeper.h"
 #include "platform/forms/LanguageModule.h"
 #include "platform/forms/ResourceStore.h"
+#include "simdevice/PageCheck.h"
+#include "startup/Startup.h"
 
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 
 int main(int argc, char** argv) {
+  std::unique_ptr<startup::TStartup> process;
   try {
-    formcheck::RegisterEverything();
+    process = std::make_unique<startup::TStartup>(startup::TStartupOptions{
+        .level = startup::TStartupLevel::slFirstStage, .beeperOutput = &formcheck::QuietBeeper});
   } catch (const std::exception& e) {
-    std::cout << "formcheck: registration failed: " << e.what() << "\n";
+    std::cout << "formcheck: start-up failed: " << e.what() << "\n";
     return 2;
   }
+  simdevice::RegisterPageCheck();  // the display kit's own check of every root's pages
   if (argc > 1) {
     std::string error;
     auto module = platform::TLanguageModule::Load(argv[1], &error);
     if (!module) {
       std::cout << error << "\n";
-      formcheck::FreeEverything();
       return 1;
     }
     std::cout << "language module " << argv[1] << ": " << module->Entries().size() << " entries\n";
@@ -31,6 +36,5 @@ int main(int argc, char** argv) {
   }
   int problems = formcheck::CheckAllForms(std::cout);
   platform::Resources().SetLanguageModule(nullptr);
-  formcheck::FreeEverything();
   return problems == 0 ? 0 : 1;
 }

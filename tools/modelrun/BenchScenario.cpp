@@ -4,6 +4,8 @@
 
 #include "model/VentModel.h"
 
+using namespace model;
+
 void SetUpBenchScenario(TVentModel& model) {
   model.SetSetting(VS_VENTMODE, 0);     // CMV
   model.SetSetting(VS_FREQCMV, 120);    // 12/min

@@ -11,6 +11,8 @@
 #include "model/VentEnums.h"
 #include "model/VentModel.h"
 
+using namespace model;
+
 namespace {
 
 // The longest single run: about 115 days of simulated time.
@@ -71,12 +73,12 @@ bool ParseSeconds(std::string_view text, double& value) {
 }  // namespace
 
 TScriptRunner::TScriptRunner(TVentModel& model, std::ostream& out, std::ostream& err)
-    : Model(model), Out(out), Err(err), CycleLink([this](TVentModelValueLink&, int32_t v) {
-        if ((v & 2) != 0) ++Breaths;
-        if ((v & 4) != 0) ++Efforts;
+    : model_(model), out_(out), err_(err), cycleLink_([this](TVentModelValueLink&, int32_t v) {
+        if ((v & 2) != 0) ++breaths_;
+        if ((v & 4) != 0) ++efforts_;
       }),
-      Time(static_cast<uint32_t>(model.SimTime)), LastSimTime(static_cast<uint32_t>(model.SimTime)) {
-  CycleLink.SetValue(Model.Flags[VF_TRIGGER_CYCLE].get());
+      time_(static_cast<uint32_t>(model.SimTime)), lastSimTime_(static_cast<uint32_t>(model.SimTime)) {
+  cycleLink_.SetValue(model_.Flags[VF_TRIGGER_CYCLE].get());
 }
 
 int TScriptRunner::Run(std::istream& script) {
@@ -85,13 +87,13 @@ int TScriptRunner::Run(std::istream& script) {
   for (;;) {
     const TLineRead read = ReadLine(script, line);
     if (script.bad()) {
-      Err << "cannot read the script after line " << number << "\n";
+      err_ << "cannot read the script after line " << number << "\n";
       return ScriptError;
     }
     if (read == TLineRead::End) return 0;
     ++number;
     if (read == TLineRead::TooLong) {
-      Err << "line " << number << ": longer than " << kMaxLineLength << " characters\n";
+      err_ << "line " << number << ": longer than " << kMaxLineLength << " characters\n";
       return ScriptError;
     }
     if (!RunLine(line, number)) return ScriptError;
@@ -101,12 +103,12 @@ int TScriptRunner::Run(std::istream& script) {
 int TScriptRunner::RunFile(const std::string& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
-    Err << "cannot read " << path << ": it is a directory\n";
+    err_ << "cannot read " << path << ": it is a directory\n";
     return ScriptError;
   }
   std::ifstream file(path);
   if (!file) {
-    Err << "cannot open " << path << "\n";
+    err_ << "cannot open " << path << "\n";
     return ScriptError;
   }
   return Run(file);
@@ -146,13 +148,13 @@ bool TScriptRunner::Set(std::string_view name, std::string_view text, int lineNu
   int32_t value = 0;
   if (!ParseInt(text, value)) return Fail(lineNumber, "value is not an integer", text);
   if (const int i = FindVentName(VentSettingNames, name); i >= 0) {
-    Model.SetSetting(static_cast<TVentSettings>(i), value);
+    model_.SetSetting(static_cast<TVentSettings>(i), value);
   } else if (const int l = FindVentName(AlarmLimitNames, name); l >= 0) {
-    Model.SetLimit(static_cast<TAlarmLimits>(l), value);
+    model_.SetLimit(static_cast<TAlarmLimits>(l), value);
   } else if (const int f = FindVentName(VentFlagNames, name); f >= 0) {
-    Model.Flags[f]->SetValue(value);
+    model_.Flags[f]->SetValue(value);
   } else if (const int p = FindVentName(VentPatientNames, name); p >= 0) {
-    Model.SetPatient(static_cast<TVentPatientSettings>(p), value);
+    model_.SetPatient(static_cast<TVentPatientSettings>(p), value);
   } else {
     return Fail(lineNumber, "unknown name", name);
   }
@@ -166,7 +168,7 @@ bool TScriptRunner::RunFor(std::string_view text, int lineNumber) {
   // Rounded up, but a whole number of ticks stays that number.
   const auto ticks = static_cast<int64_t>(std::ceil(seconds * 1000.0 / 55.0 - 1e-9));
   for (int64_t t = 0; t < ticks; ++t) {
-    Model.Run();
+    model_.Run();
     FollowTime();
   }
   return true;
@@ -174,21 +176,21 @@ bool TScriptRunner::RunFor(std::string_view text, int lineNumber) {
 
 void TScriptRunner::FollowTime() {
   // The model's 32-bit clock wraps; the runner's count of it does not.
-  const auto now = static_cast<uint32_t>(Model.SimTime);
-  Time += static_cast<uint32_t>(now - LastSimTime);
-  LastSimTime = now;
+  const auto now = static_cast<uint32_t>(model_.SimTime);
+  time_ += static_cast<uint32_t>(now - lastSimTime_);
+  lastSimTime_ = now;
 }
 
 void TScriptRunner::Print() {
   FollowTime();
-  Out << "{\"t\": " << Time;
+  out_ << "{\"t\": " << time_;
   for (int i = 0; i < VentMonitorCount; ++i)
-    Out << ", \"" << VentMonitorNames[i] << "\": " << Model.Monitor[i]->Value;
-  Out << ", \"warnings\": " << Model.Warnings->Value << ", \"cautions\": " << Model.Cautions->Value
-      << ", \"advisories\": " << Model.Advisories->Value << ", \"breaths\": " << Breaths
-      << ", \"efforts\": " << Efforts << "}\n";
-  Breaths = 0;
-  Efforts = 0;
+    out_ << ", \"" << VentMonitorNames[i] << "\": " << model_.Monitor[i]->Value;
+  out_ << ", \"warnings\": " << model_.Warnings->Value << ", \"cautions\": " << model_.Cautions->Value
+      << ", \"advisories\": " << model_.Advisories->Value << ", \"breaths\": " << breaths_
+      << ", \"efforts\": " << efforts_ << "}\n";
+  breaths_ = 0;
+  efforts_ = 0;
 }
 
 bool TScriptRunner::Curve(std::string_view channel, int lineNumber) {
@@ -197,18 +199,18 @@ bool TScriptRunner::Curve(std::string_view channel, int lineNumber) {
     if (kChannels[i] == channel) index = i;
   if (index < 0)
     return Fail(lineNumber, "channel must be paw, flow, volume, co2, pleth, pmus or ptrach", channel);
-  const TCurveRing& ring = Model.LiveCurves[static_cast<size_t>(index)];
-  Out << "{\"channel\": \"" << channel << "\", \"samples\": [";
+  const TCurveRing& ring = model_.LiveCurves[static_cast<size_t>(index)];
+  out_ << "{\"channel\": \"" << channel << "\", \"samples\": [";
   for (int k = 1; k <= CurveRingSize; ++k) {
-    const size_t at = (Model.SampleIndex + k) & (CurveRingSize - 1);
-    if (k > 1) Out << ", ";
-    Out << ring[at];
+    const size_t at = (model_.SampleIndex + k) & (CurveRingSize - 1);
+    if (k > 1) out_ << ", ";
+    out_ << ring[at];
   }
-  Out << "]}\n";
+  out_ << "]}\n";
   return true;
 }
 
 bool TScriptRunner::Fail(int lineNumber, std::string_view message, std::string_view what) {
-  Err << "line " << lineNumber << ": " << message << ": " << Trim(what) << "\n";
+  err_ << "line " << lineNumber << ": " << message << ": " << Trim(what) << "\n";
   return false;
 }

@@ -12,14 +12,16 @@
 
 #include "model/VentModelValueLink.h"
 
+namespace model {
 class TVentModel;
+}  // namespace model
 
 class TScriptRunner {
  public:
   // Exit status of a script with a bad line.
   static constexpr int ScriptError = 2;
 
-  TScriptRunner(TVentModel& model, std::ostream& out, std::ostream& err);
+  TScriptRunner(model::TVentModel& model, std::ostream& out, std::ostream& err);
 
   // Runs every line; 0 when all ran, ScriptError at the first bad line (named on err), at a
   // line longer than 4096 characters and when the script cannot be read.
@@ -37,13 +39,13 @@ class TScriptRunner {
   void FollowTime();
   bool Fail(int lineNumber, std::string_view message, std::string_view what);
 
-  TVentModel& Model;
-  std::ostream& Out;
-  std::ostream& Err;
-  TVentModelValueLink CycleLink;
-  int64_t Breaths = 0;
-  int64_t Efforts = 0;
+  model::TVentModel& model_;
+  std::ostream& out_;
+  std::ostream& err_;
+  model::TVentModelValueLink cycleLink_;
+  int64_t breaths_ = 0;
+  int64_t efforts_ = 0;
   // Simulated time in ms, from the model's clock as the runner found it, in 64 bits.
-  int64_t Time = 0;
-  uint32_t LastSimTime = 0;
+  int64_t time_ = 0;
+  uint32_t lastSimTime_ = 0;
 };

@@ -8,13 +8,17 @@
 #include <string_view>
 
 #include "model/VentModel.h"
+#include "startup/Startup.h"
 #include "tools/modelrun/BenchScenario.h"
 #include "tools/modelrun/ScriptRunner.h"
+
+using namespace model;
 
 namespace {
 
 int Bench() {
-  TVentModel& model = TVentModel::Acquire();
+  startup::TStartup process({.level = startup::TStartupLevel::slModel});
+  TVentModel& model = process.Model();
   SetUpBenchScenario(model);
   const int32_t start = model.SimTime;
   const auto t0 = std::chrono::steady_clock::now();
@@ -24,20 +28,14 @@ int Bench() {
   const double wall = std::chrono::duration<double>(t1 - t0).count();
   std::printf("{\"simulated_s\": %.3f, \"wall_s\": %.3f, \"ratio\": %.0f}\n", simulated, wall,
               wall > 0 ? simulated / wall : 0.0);
-  TVentModel::Release();
   return 0;
 }
 
 // The script from a file, or from standard input when path is empty.
 int Script(const std::string& path) {
-  TVentModel& model = TVentModel::Acquire();
-  int status = 0;
-  {
-    TScriptRunner runner(model, std::cout, std::cerr);
-    status = path.empty() ? runner.Run(std::cin) : runner.RunFile(path);
-  }
-  TVentModel::Release();
-  return status;
+  startup::TStartup process({.level = startup::TStartupLevel::slModel});
+  TScriptRunner runner(process.Model(), std::cout, std::cerr);
+  return path.empty() ? runner.Run(std::cin) : runner.RunFile(path);
 }
 
 }  // namespace

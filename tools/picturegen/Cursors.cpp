@@ -21,7 +21,7 @@ struct TLayer {
 };
 
 // White fill with a one-pixel black outline, then coloured layers on top.
-platform::HostCursorImage Compose(const TMask& shape, int hotX, int hotY, const std::vector<TLayer>& layers = {}) {
+platform::THostCursorImage Compose(const TMask& shape, int hotX, int hotY, const std::vector<TLayer>& layers = {}) {
   const TMask outline = shape.Grown(1);
   TBitmap rgb(N, N);
   Fill(rgb, [](int32_t, int32_t) { return Rgb(0, 0, 0); });
@@ -31,7 +31,7 @@ platform::HostCursorImage Compose(const TMask& shape, int hotX, int hotY, const 
     Paint(rgb, l.Shape, l.Colour);
     alpha.Add(l.Shape);
   }
-  platform::HostCursorImage c;
+  platform::THostCursorImage c;
   c.width = N;
   c.height = N;
   c.hotX = hotX;

@@ -23,7 +23,7 @@ TPictureFile& TPictureSet::Add(std::string path, TFileFormat format, TBitmap ima
   return files_.back();
 }
 
-TPictureFile& TPictureSet::AddCursor(std::string path, platform::HostCursorImage cursor) {
+TPictureFile& TPictureSet::AddCursor(std::string path, platform::THostCursorImage cursor) {
   TPictureFile f;
   f.Path = std::move(path);
   f.Format = TFileFormat::Cursor;
@@ -189,7 +189,7 @@ TBitmap Decoded(const TPictureFile& file) {
   } else if (file.Format == TFileFormat::Bmp) {
     platform::DecodeBmp(bytes, out);
   } else {
-    const platform::HostCursorImage& c = file.Cursor;
+    const platform::THostCursorImage& c = file.Cursor;
     out.SetSize(c.width, c.height);
     for (int32_t y = 0; y < c.height; ++y)
       for (int32_t x = 0; x < c.width; ++x) {

@@ -26,7 +26,7 @@ struct TPictureFile {
   TBmpDepth Depth = TBmpDepth::Fewest;
   int Quality = 92;  // JPEG
   platform::TBitmap Image;            // BMP and JPEG pictures
-  platform::HostCursorImage Cursor;   // cursors
+  platform::THostCursorImage Cursor;   // cursors
   // Colours a reduced palette keeps exactly (the transparent key colour).
   std::vector<platform::TPixel> Keep;
 };
@@ -34,7 +34,7 @@ struct TPictureFile {
 class TPictureSet {
  public:
   TPictureFile& Add(std::string path, TFileFormat format, platform::TBitmap image);
-  TPictureFile& AddCursor(std::string path, platform::HostCursorImage cursor);
+  TPictureFile& AddCursor(std::string path, platform::THostCursorImage cursor);
   const std::vector<TPictureFile>& Files() const { return files_; }
   const TPictureFile* Find(const std::string& path) const;
 

@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-using Kind = RecorderWaveOut::EventKind;
+using Kind = TRecorderWaveOut::EventKind;
 
 std::vector<uint8_t> Ramp(size_t n) {
   std::vector<uint8_t> v(n);
@@ -29,7 +29,7 @@ struct Recorder : ::testing::Test {
     done = 0;
     doneAt.clear();
   }
-  RecorderWaveOut out;
+  TRecorderWaveOut out;
   int done = 0;
   std::vector<uint64_t> doneAt;
 };
@@ -110,11 +110,11 @@ TEST_F(Recorder, VolumeTable) {
   struct Case { uint8_t in; uint16_t volume; uint8_t out; };
   const Case cases[] = {{255, 65535, 255}, {0, 65535, 0},   {255, 0, 128},   {0, 0, 128},
                         {228, 32768, 178}, {28, 32768, 78}, {129, 65534, 128}, {128, 1234, 128}};
-  for (const Case& c : cases) EXPECT_EQ(Playback::Scale(c.in, c.volume), c.out) << int(c.in) << " " << c.volume;
+  for (const Case& c : cases) EXPECT_EQ(TPlayback::Scale(c.in, c.volume), c.out) << int(c.in) << " " << c.volume;
 }
 
 TEST(RecorderOpen, DeviceThatCannotOpenReportsAndStaysHarmless) {
-  RecorderWaveOut out;
+  TRecorderWaveOut out;
   int done = 0;
   out.SetDoneHandler([&] { ++done; });
   out.SetOpenFailure("no sound device");
@@ -132,7 +132,7 @@ TEST(RecorderOpen, DeviceThatCannotOpenReportsAndStaysHarmless) {
 }
 
 TEST(RecorderOpen, OpenSignalsDoneOnceAndEmptyBufferEndsAtOnce) {
-  RecorderWaveOut out;
+  TRecorderWaveOut out;
   int done = 0;
   out.SetDoneHandler([&] { ++done; });
   std::string error;

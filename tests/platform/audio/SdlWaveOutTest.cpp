@@ -18,7 +18,7 @@
 namespace platform {
 namespace {
 
-TEST(SdlWaveOut, PlaysTheBufferTwiceExactlyAndSignalsDone) {
+TEST(TSdlWaveOut, PlaysTheBufferTwiceExactlyAndSignalsDone) {
   const std::string path = ::testing::TempDir() + "sdl_waveout_disk_" + std::to_string(getpid()) + ".raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
@@ -59,7 +59,7 @@ TEST(SdlWaveOut, PlaysTheBufferTwiceExactlyAndSignalsDone) {
   std::remove(path.c_str());
 }
 
-TEST(SdlWaveOut, StopCutsOffAndCountsAsDone) {
+TEST(TSdlWaveOut, StopCutsOffAndCountsAsDone) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   const std::string path = ::testing::TempDir() + "sdl_waveout_stop_" + std::to_string(getpid()) + ".raw";
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
@@ -79,7 +79,7 @@ TEST(SdlWaveOut, StopCutsOffAndCountsAsDone) {
   std::remove(path.c_str());
 }
 
-TEST(SdlWaveOut, MissingDeviceIsReportedAndEveryCallStaysHarmless) {
+TEST(TSdlWaveOut, MissingDeviceIsReportedAndEveryCallStaysHarmless) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   auto out = CreateSdlWaveOut();
   int done = 0;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/host/Host.h"
-#include "platform/ui/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"

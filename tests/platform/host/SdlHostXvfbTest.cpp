@@ -35,10 +35,10 @@ TEST_F(SdlHostXvfb, PresentedFrameReachesTheScreen) {
   uint32_t inside = 0, marked = 0;
   bool seen = false;
   for (int attempt = 0; attempt < 100 && !seen; ++attempt) {
-    HostEvent e;
+    THostEvent e;
     while (host->PollEvent(e)) {
     }
-    host->Present(frame.data(), w, h, w, HostPixelFormat::XBGR);
+    host->Present(frame.data(), w, h, w, THostPixelFormat::XBGR);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     seen = ReadXwdPixel(server.FrameFile(), 100 + 30, 200 + 30, inside) &&
            ReadXwdPixel(server.FrameFile(), 100 + 10, 200 + 5, marked) && inside == 0x0000FF && marked == 0xFF0000;

@@ -60,7 +60,7 @@ std::vector<uint8_t> MonoCursor() {
 }
 
 TEST(CursorFile, MonochromeImageWithMaskAndHotSpot) {
-  HostCursorImage image;
+  THostCursorImage image;
   std::string error;
   ASSERT_TRUE(DecodeCursorFile(MonoCursor(), image, error)) << error;
   EXPECT_EQ(image.width, 8);
@@ -76,7 +76,7 @@ TEST(CursorFile, MonochromeImageWithMaskAndHotSpot) {
 
 TEST(CursorFile, EveryTruncationAndLyingOffsetIsRefused) {
   const std::vector<uint8_t> good = MonoCursor();
-  HostCursorImage image;
+  THostCursorImage image;
   std::string error;
   for (size_t n = 0; n < good.size(); ++n) {
     std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
@@ -101,7 +101,7 @@ namespace platform {
 namespace {
 
 TEST(CursorFile, EncodedImageDecodesToTheSamePixelsAlphaAndHotSpot) {
-  HostCursorImage in;
+  THostCursorImage in;
   in.width = 33;  // a mask row longer than one 32-bit word
   in.height = 5;
   in.hotX = 31;
@@ -110,7 +110,7 @@ TEST(CursorFile, EncodedImageDecodesToTheSamePixelsAlphaAndHotSpot) {
   for (size_t i = 0; i < in.argb.size(); ++i)
     in.argb[i] = i % 3 == 0 ? 0u : static_cast<uint32_t>((i * 40) % 256) << 24 | static_cast<uint32_t>(i * 977);
   const std::vector<uint8_t> file = EncodeCursorFile(in);
-  HostCursorImage out;
+  THostCursorImage out;
   std::string error;
   ASSERT_TRUE(DecodeCursorFile(file, out, error)) << error;
   EXPECT_EQ(out.width, 33);

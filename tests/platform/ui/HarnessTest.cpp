@@ -11,7 +11,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/PngCodec.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/Timer.h"
+#include "platform/loop/Timer.h"
 #include "tests/support/Harness.h"
 
 namespace uitest {

@@ -5,7 +5,7 @@
 
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/SpeedButton.h"
-#include "platform/ui/Timer.h"
+#include "platform/loop/Timer.h"
 #include "tests/platform/ui/Recording.h"
 #include "tests/support/Harness.h"
 

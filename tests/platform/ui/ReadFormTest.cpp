@@ -15,7 +15,7 @@
 #include "platform/ui/Registration.h"
 #include "platform/ui/RootReader.h"
 #include "platform/ui/SpeedButton.h"
-#include "platform/ui/Timer.h"
+#include "platform/loop/Timer.h"
 #include "tests/support/Harness.h"
 
 namespace uitest {

@@ -129,7 +129,7 @@ TEST_F(Routing, WithoutCaptureTheReleaseGoesWhereThePointerIs) {
 
 TEST_F(Routing, EnterAndLeaveFollowThePointerInOrder) {
   form->SetLog(&log);
-  h.Host().Inject(HostEvent{HostEvent::Type::MouseLeave});
+  h.Host().Inject(THostEvent{THostEvent::Type::MouseLeave});
   h.Turn();
   log.clear();
   h.MoveTo(20, 20);
@@ -194,15 +194,15 @@ TEST_F(Routing, PressesTooLateTooFarOrWithoutDoubleClicksArePlain) {
 TEST_F(Routing, MiddleButtonStopsAtAWindowUnlessItHandsItOn) {
   h.MoveTo(170, 20);
   log.clear();
-  h.Click(170, 20, HostButton::Middle);  // on G inside P: P's graphic child takes it
+  h.Click(170, 20, THostButton::Middle);  // on G inside P: P's graphic child takes it
   EXPECT_EQ(log, (Log{"G:downM(10,10)", "G:upM(10,10)"}));
   h.MoveTo(200, 150);
   log.clear();
-  h.Click(200, 150, HostButton::Middle);  // Fwd hands it to the form
+  h.Click(200, 150, THostButton::Middle);  // Fwd hands it to the form
   EXPECT_EQ(log, (Log{"Form:push", "Fwd:upM(50,50)"}));
   h.MoveTo(5, 190);
   log.clear();
-  h.Click(5, 190, HostButton::Middle);  // the form's own window
+  h.Click(5, 190, THostButton::Middle);  // the form's own window
   EXPECT_EQ(log, (Log{"Form:push"}));
 }
 
@@ -226,7 +226,7 @@ TEST_F(Routing, WheelAndKeysGoToTheActiveFormWithShiftAndRepeat) {
 }
 
 TEST_F(Routing, CursorComesFromTheControlOrItsParentAndTheScreenSlots) {
-  HostCursorImage image;
+  THostCursorImage image;
   image.width = image.height = 2;
   image.argb.assign(4, 0xFF000000);
   Screen().SetCursorImage(1, image);
@@ -238,14 +238,14 @@ TEST_F(Routing, CursorComesFromTheControlOrItsParentAndTheScreenSlots) {
   EXPECT_EQ(h.Host().CursorImage(h.Host().CurrentCursorId())->width, 2);
   h.MoveTo(45, 45);
   EXPECT_EQ(h.Host().CurrentCursorId(), 0);
-  EXPECT_EQ(h.Host().CurrentSystemCursor(), HostSystemCursor::HandPoint);
+  EXPECT_EQ(h.Host().CurrentSystemCursor(), THostSystemCursor::HandPoint);
   h.MoveTo(170, 20);  // G has none: its window's
-  EXPECT_EQ(h.Host().CurrentSystemCursor(), HostSystemCursor::Cross);
+  EXPECT_EQ(h.Host().CurrentSystemCursor(), THostSystemCursor::Cross);
   h.MoveTo(5, 190);
-  EXPECT_EQ(h.Host().CurrentSystemCursor(), HostSystemCursor::Arrow);
+  EXPECT_EQ(h.Host().CurrentSystemCursor(), THostSystemCursor::Arrow);
   a->SetCursor(7);  // an empty slot shows the arrow
   h.MoveTo(20, 20);
-  EXPECT_EQ(h.Host().CurrentSystemCursor(), HostSystemCursor::Arrow);
+  EXPECT_EQ(h.Host().CurrentSystemCursor(), THostSystemCursor::Arrow);
 }
 
 TEST_F(Routing, DestroyingTheCapturedControlUnderThePointerIsSafe) {
