@@ -108,6 +108,13 @@ class TSdlHost final : public THost {
     } else {
       SDL_SetWindowPosition(window_, x, y);
       SDL_SetWindowSize(window_, width, height);
+      // The renderer keeps the output size it was made with until the window system answers;
+      // a new one takes the new size at once.
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = nullptr;
+      if (renderer_) SDL_DestroyRenderer(renderer_);
+      renderer_ = SDL_CreateRenderer(window_, -1, 0);
+      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
   }
 
