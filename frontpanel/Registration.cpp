@@ -1,12 +1,12 @@
 #include "frontpanel/Registration.h"
 
+#include "frontpanel/TouchRegistration.h"
 #include "frontpanel/WindowRegistration.h"
-#include "simdevice/Registration.h"
 
 namespace frontpanel {
 
 void RegisterFrontPanelClasses() {
-  simdevice::RegisterSimDeviceClasses();
+  RegisterTouchClasses();  // with the display kit's classes first
   RegisterWindowClasses();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
-// The front panel's classes for the form reader, registered by explicit call at start-up.
+// Registers the front panel's classes for the form reader, after the display kit's (which it
+// registers first); calling it again does nothing.
 
 namespace frontpanel {
 
-// Registers the front panel's classes (after those of the folders it builds on); calling it
-// again does nothing.
 void RegisterFrontPanelClasses();
 
 }  // namespace frontpanel
