@@ -1,5 +1,7 @@
 #include "frontpanel/frmKaveoMain.h"
 
+#include "frontpanel/AccessCodeHint.h"
+#include "frontpanel/TouchCode.h"
 #include "frontpanel/frmMessage.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/gfx/Canvas.h"
@@ -37,6 +39,30 @@ void TfrmKaveoMain::FormCreate(TObject*) {
     app.OnDeactivate = [this](TObject* sender) { AppDeactivate(sender); };
     hookedApplication_ = true;
   }
+  SpellAccessCode();
+}
+
+namespace {
+
+// The first code pad among Root's components at any depth, or null.
+const TTouchCode* FindCodePad(const platform::TComponent& root) {
+  for (int i = 0; i < root.ComponentCount(); ++i) {
+    const platform::TComponent* c = root.Components(i);
+    if (const auto* pad = dynamic_cast<const TTouchCode*>(c)) return pad;
+    if (const TTouchCode* inner = FindCodePad(*c)) return inner;
+  }
+  return nullptr;
+}
+
+constexpr int kAccessCodeHint = 1;
+
+}  // namespace
+
+void TfrmKaveoMain::SpellAccessCode() {
+  const TTouchCode* pad = FindCodePad(*this);
+  platform::TStrings& texts = txt_Hinweise->Strings();
+  if (!pad || texts.Count() <= kAccessCodeHint) return;
+  texts.Put(kAccessCodeHint, WithAccessCodeDigits(texts.Get(kAccessCodeHint), pad->AccessCode()));
 }
 
 void TfrmKaveoMain::FitToScreen() {

@@ -51,6 +51,9 @@ class TfrmKaveoMain : public platform::TForm {
   void HideHintMessage();
   // What the device asks for: Index > 0 shows hint text Index - 1, anything else hides it.
   void DeviceMessage(platform::TObject* sender, int32_t index);
+  // The access-code hint (text 1) spells the code of the first code pad among this window's
+  // components; nothing changes without one.
+  void SpellAccessCode();
 
   // The application became the active one, or stopped being it; nothing here.
   virtual void AppActivate(platform::TObject* sender);

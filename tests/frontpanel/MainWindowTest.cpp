@@ -3,6 +3,7 @@
 
 #include "frontpanel/frmKaveoMain.h"
 
+#include "frontpanel/TouchCode.h"
 #include "frontpanel/frmMessage.h"
 #include "platform/loop/Application.h"
 #include "platform/ui/Image.h"
@@ -94,6 +95,21 @@ TEST(MainWindowHints, TheDeviceShowsAHintByNumberAndAnyOtherMessageHidesIt) {
   }
   main.ShowHintMessage(7);
   EXPECT_FALSE(hint.Visible());
+}
+
+TEST(MainWindowHints, TheAccessCodeHintSpellsTheCodePadsCode) {
+  MainWindowFixture f;
+  auto& h = f.H();
+  auto& main = h.Boot<TfrmKaveoMain>();
+  main.SpellAccessCode();  // no code pad: the description's digits
+  EXPECT_EQ(main.txt_Hinweise->Strings().Get(1), "Enter Access Code:\\par\\qc\\line\\fs200 5 - 8 - 1 - 6");
+  auto& holder = platform::Create<platform::TComponent>(static_cast<platform::TComponent&>(main));
+  auto& pad = platform::Create<TTouchCode>(holder);  // deeper in the tree, as on a screen page
+  pad.SetAccessCode(407);
+  main.SpellAccessCode();
+  EXPECT_EQ(main.txt_Hinweise->Strings().Get(1), "Enter Access Code:\\par\\qc\\line\\fs200 0 - 4 - 0 - 7");
+  main.DeviceMessage(nullptr, 2);
+  EXPECT_EQ(main.HintWindow()->SimLabel1->Text(), "Enter Access Code:\\par\\qc\\line\\fs200 0 - 4 - 0 - 7");
 }
 
 TEST(MainWindowHints, TheHintWindowIsCentredOnTheLayoutOfALargerScreen) {
