@@ -1,5 +1,6 @@
 #include "frontpanel/Registration.h"
 
+#include "frontpanel/Q7ValuesRegistration.h"
 #include "frontpanel/TouchRegistration.h"
 #include "frontpanel/WindowRegistration.h"
 
@@ -7,6 +8,7 @@ namespace frontpanel {
 
 void RegisterFrontPanelClasses() {
   RegisterTouchClasses();  // with the display kit's classes first
+  RegisterQ7ValuesModuleClasses();
   RegisterWindowClasses();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the front panel's classes for the form reader, after the display kit's (which it
-// registers first); calling it again does nothing.
+// Registers the front panel's classes for the form reader (the touch controls and the device's
+// data module), after those of the folders they build on; calling it again does nothing.
 
 namespace frontpanel {
 

@@ -147,7 +147,12 @@ void TRefStringsValue::SetStringsRef(TCustomStringsValue* ref) {
 
 void TRefStringsValue::Notification(platform::TComponent* component, platform::TOperation op) {
   TCustomStringsValue::Notification(component, op);
-  if (op != platform::TOperation::opRemove || component != stringsRef_ || IsDestroying()) return;
+  if (op != platform::TOperation::opRemove || component != stringsRef_) return;
+  // Dropped even while this value is going too: a logbook entry still formats it on its way.
+  if (IsDestroying()) {
+    stringsRef_ = nullptr;
+    return;
+  }
   WithUpdate(*this, [&] {
     stringsRef_ = nullptr;
     Change({veList});

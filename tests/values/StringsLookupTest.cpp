@@ -395,5 +395,31 @@ TEST_F(ConfigLookups, AReferenceSetValueFollowsItsSet) {
   EXPECT_EQ(refSet->GetStrings().Count(), 6);
 }
 
+// A value whose texts come from another value of the same owner still reads (as empty) when
+// something formats it on its way out, after its source went first (the logbook does).
+TEST_F(StringsValues, AReferenceFreedFirstWithTheOwnerLeavesNoDanglingTexts) {
+  struct Watcher : platform::TComponent {
+    using platform::TComponent::TComponent;
+    std::string lastText = "unread";
+    void Notification(platform::TComponent* c, platform::TOperation op) override {
+      platform::TComponent::Notification(c, op);
+      if (op == platform::TOperation::opRemove) lastText = static_cast<TValue*>(c)->GetText();
+    }
+  };
+  auto watcher = CreateUnowned<Watcher>();
+  auto owner = CreateUnowned<platform::TComponent>();
+  auto& ref = platform::Create<TRefStringsValue>(*owner);  // freed last
+  auto& source = platform::Create<TStringsValue>(*owner);
+  platform::TStringList texts;
+  texts.Add("On");
+  source.SetStrings(texts);
+  ref.SetStringsRef(&source);
+  ref.SetAsInteger(0);
+  ASSERT_EQ(ref.GetText(), "On");
+  watcher->FreeNotification(ref);
+  owner.reset();
+  EXPECT_EQ(watcher->lastText, "");
+}
+
 }  // namespace
 }  // namespace values::test
