@@ -3,12 +3,14 @@
 #include <cstdio>
 
 #include "frontpanel/LanguageSelection.h"
+#include "frontpanel/Q7ValuesModule.h"
 #include "frontpanel/frmKaveoMain.h"
 #include "platform/core/Exception.h"
 #include "platform/forms/LanguageModule.h"
 #include "platform/forms/ResourceStore.h"
 #include "platform/loop/Application.h"
 #include "platform/ui/Desktop.h"
+#include "ventdata/VentLogger.h"
 
 namespace frontpanel {
 
@@ -33,9 +35,15 @@ void TProgramWindows::Make(platform::TApplication& app) {
   main_ = &platform::Create<TfrmKaveoMain>(static_cast<platform::TComponent&>(app));
   // The main window is the host window's, whatever top-level window was made before it.
   if (platform::TDesktop* desktop = platform::CurrentDesktop()) desktop->SetMainForm(main_);
+  // Reading it binds the device's values to it and gives the device its first state.
+  values_ = &platform::Create<TdmQ7Values>(static_cast<platform::TComponent&>(app));
 }
 
 void TProgramWindows::Free() {
+  // The logbook outlives the values its entries are about.
+  if (ventdata::VentLogger) ventdata::VentLogger->Clear();
+  if (values_) values_->Free();
+  values_ = nullptr;
   if (main_) main_->Free();
   main_ = nullptr;
 }

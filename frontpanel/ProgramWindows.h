@@ -2,8 +2,8 @@
 // The program's windows and its data module, made once the process-wide objects exist: the
 // main window with the device (which becomes the host window's), then the data module. A
 // language module whose descriptions cannot be read is dropped, and they are made again from
-// the program's own. They are freed the other way: the data module first, then the main window
-// with everything it owns.
+// the program's own. They are freed the other way: the logbook forgets its entries, whose
+// values go now, then the data module goes, then the main window with everything it owns.
 
 #include "platform/core/Component.h"
 
@@ -13,6 +13,7 @@ class TApplication;
 
 namespace frontpanel {
 
+class TdmQ7Values;
 class TfrmKaveoMain;
 
 class TProgramWindows {
@@ -23,12 +24,15 @@ class TProgramWindows {
   TProgramWindows& operator=(const TProgramWindows&) = delete;
 
   TfrmKaveoMain& Main() const { return *main_; }
+  TdmQ7Values& Values() const { return *values_; }
 
  private:
   void Make(platform::TApplication& app);
   void Free();
 
-  TfrmKaveoMain* main_ = nullptr;  // owned by the application, freed here first
+  // Owned by the application, freed here first.
+  TfrmKaveoMain* main_ = nullptr;
+  TdmQ7Values* values_ = nullptr;
 };
 
 }  // namespace frontpanel

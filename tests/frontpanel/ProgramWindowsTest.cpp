@@ -2,6 +2,9 @@
 
 #include "frontpanel/ProgramWindows.h"
 
+#include "frontpanel/Q7ValuesModule.h"
+#include "ventdata/VentLogger.h"
+
 #include "frontpanel/frmKaveoMain.h"
 #include "frontpanel/frmMessage.h"
 #include "platform/forms/LanguageModule.h"
@@ -41,6 +44,21 @@ TEST(ProgramWindows, TheMainWindowIsTheHostWindowsWhateverWasMadeBefore) {
   EXPECT_EQ(h.Desktop().MainForm(), &windows.Main());
   EXPECT_NE(h.Desktop().MainForm(), &before);
   EXPECT_EQ(windows.Main().HintWindow()->Parent(), &windows.Main());
+}
+
+TEST(ProgramWindows, TheDataModuleComesAfterTheMainWindowAndTheLogbookIsClearedBeforeItGoes) {
+  MainWindowFixture f;
+  auto& h = f.H();
+  auto windows = std::make_unique<TProgramWindows>(h.App());
+  EXPECT_EQ(h.FindComponent("dmQ7Values"), &windows->Values());
+  ventdata::TVentLogger& log = *ventdata::VentLogger;
+  log.SetEnabled(true);
+  log.LogEvent(ventdata::lkSetting, *windows->Values().VS_PEEP);
+  ASSERT_EQ(log.GetEventCount(), 1);
+  ASSERT_EQ(log.Entry(0)->Value, windows->Values().VS_PEEP);
+  windows.reset();
+  EXPECT_EQ(log.GetEventCount(), 0) << "an entry outlived the data module";
+  EXPECT_EQ(h.FindComponent("dmQ7Values"), nullptr);
 }
 
 TEST(ProgramWindows, ATranslationReplacesTheTextsItHolds) {
