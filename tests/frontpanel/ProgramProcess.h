@@ -151,12 +151,42 @@ class TProgram {
   Clock::time_point started_;
 };
 
+// The pixel at (x, y) of the server's frame buffer file (XWD) as 0x00RRGGBB, reading only the
+// header and that pixel; 0xFFFFFFFF when it cannot be read.
+inline uint32_t ScreenPixel(const std::string& frameFile, int x, int y) {
+  std::ifstream in(frameFile, std::ios::binary);
+  uint8_t h[100];
+  if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return 0xFFFFFFFFu;
+  auto be32 = [&h](size_t at) {
+    return static_cast<uint32_t>(h[at]) << 24 | static_cast<uint32_t>(h[at + 1]) << 16 |
+           static_cast<uint32_t>(h[at + 2]) << 8 | h[at + 3];
+  };
+  const uint32_t headerSize = be32(0), byteOrder = be32(28), bpp = be32(44), bytesPerLine = be32(48);
+  const uint32_t redMask = be32(56), greenMask = be32(60), blueMask = be32(64), colours = be32(76);
+  if (bpp != 32) return 0xFFFFFFFFu;
+  in.seekg(static_cast<std::streamoff>(headerSize + colours * 12 + static_cast<uint64_t>(y) * bytesPerLine +
+                                       static_cast<uint64_t>(x) * 4));
+  uint8_t b[4];
+  if (!in.read(reinterpret_cast<char*>(b), 4)) return 0xFFFFFFFFu;
+  const uint32_t p = byteOrder == 0 ? b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24
+                                    : static_cast<uint32_t>(b[0]) << 24 | b[1] << 16 | b[2] << 8 | b[3];
+  auto channel = [p](uint32_t mask) {
+    uint32_t v = p & mask;
+    while (mask && !(mask & 1)) {
+      mask >>= 1;
+      v >>= 1;
+    }
+    return v & 0xFF;
+  };
+  return channel(redMask) << 16 | channel(greenMask) << 8 | channel(blueMask);
+}
+
 // Waits until Condition holds on the screen, at most ms; false when it never did.
 inline bool WaitFor(int ms, const std::function<bool()>& condition) {
   const auto until = Clock::now() + std::chrono::milliseconds(ms);
   while (Clock::now() < until) {
     if (condition()) return true;
-    TXInput::Pause(20);
+    TXInput::Pause(5);
   }
   return condition();
 }
