@@ -63,6 +63,10 @@ class TSdlHost final : public THost {
     if (open_) return true;
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The frame is copied whole to the window: no graphics library is loaded for it, whose
+    // start (a shader compiler where there is no graphics card) would hold back the first frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       error = std::string("no display: ") + SDL_GetError();
       return false;
@@ -102,13 +106,20 @@ class TSdlHost final : public THost {
     if (!open_ || width <= 0 || height <= 0) return;
     if (!window_) {
       window_ = SDL_CreateWindow(title_.c_str(), x, y, width, height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
-      if (!window_) return;
-      renderer_ = SDL_CreateRenderer(window_, -1, 0);
-      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     } else {
       SDL_SetWindowPosition(window_, x, y);
       SDL_SetWindowSize(window_, width, height);
+      // A renderer keeps the output size it was made with until the window system answers:
+      // the next present makes one of the new size.
+      DropRenderer();
     }
+  }
+
+  void DropRenderer() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
   }
 
   void ShowWindow(bool visible) override {
@@ -128,7 +139,10 @@ class TSdlHost final : public THost {
 
   void Present(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
                THostPixelFormat format) override {
-    if (!renderer_ || !pixels || width <= 0 || height <= 0) return;
+    if (!window_ || !pixels || width <= 0 || height <= 0) return;
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) return;
     const Uint32 sdlFormat = format == THostPixelFormat::XRGB ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGR888;
     if (!texture_ || textureWidth_ != width || textureHeight_ != height || textureFormat_ != sdlFormat) {
       if (texture_) SDL_DestroyTexture(texture_);
