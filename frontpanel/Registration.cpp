@@ -3,6 +3,7 @@
 #include "frontpanel/PatientPanel.h"
 #include "frontpanel/Q7ValuesRegistration.h"
 #include "frontpanel/TouchRegistration.h"
+#include "frontpanel/WindowRegistration.h"
 #include "simdevice/Registration.h"
 
 namespace frontpanel {
@@ -12,6 +13,7 @@ void RegisterFrontPanelClasses() {
   RegisterTouchClasses();
   RegisterQ7ValuesModuleClasses();
   RegisterPatientPanelClasses();
+  RegisterWindowClasses();
 }
 
 }  // namespace frontpanel

@@ -6,10 +6,13 @@
 #include "RegisterKaveoResources.h"
 #include "curves/GraphRegistries.h"
 #include "curves/Registration.h"
+#include "frontpanel/DisplayFont.h"
+#include "frontpanel/LanguageSelection.h"
 #include "frontpanel/Registration.h"
 #include "model/VentModel.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exception.h"
+#include "platform/core/ProgramPath.h"
 #include "platform/forms/FormChecks.h"
 #include "platform/forms/ResourceStore.h"
 #include "platform/ui/Registration.h"
@@ -77,19 +80,22 @@ void TStartup::Make(const TStartupOptions& options) {
   });
 
   if (options.level == L::slFirstStage || options.level == L::slProgram) {
+    const std::string programFile = options.programFile.empty() ? platform::ProgramFileName() : options.programFile;
     Add(RegisterKaveoResources, platform::FreeResourceStore);
     Add(simdevice::CreateRichTextScanner, simdevice::FreeRichTextScanner);
     Add(values::CreateValueStack, values::FreeValueStack);  // with the shared empty text list
     Add(simdevice::CreateFallbackBitmap, simdevice::FreeFallbackBitmap);
     Add(simdevice::CreateSinTab, simdevice::FreeSinTab);
-    // The language module (chosen and loaded) comes here.
+    Add([&options, programFile] { frontpanel::SelectLanguage(options.arguments, programFile); },
+        frontpanel::UnloadLanguage);
     Add(ventdata::CreateVentLogger, ventdata::FreeVentLogger);
     Add(ventdata::CreateVentCurveScaleValueList, ventdata::FreeVentCurveScaleValueList);
     Add(ventdata::CreateVentMonitorValueList, ventdata::FreeVentMonitorValueList);  // the model
     Add(ventdata::CreateOrvanaLogger, ventdata::FreeOrvanaLogger);
     Add(simdevice::CreateZBufferManager, simdevice::FreeZBufferManager);
     Add(curves::CreateGraphRegistries, curves::FreeGraphRegistries);  // the curve registry holds the model
-    // The display font's registration comes here.
+    Add([programFile] { frontpanel::RegisterDisplayFont(platform::ProgramFolder(programFile)); },
+        frontpanel::UnregisterDisplayFont);
     Add([&options] { simdevice::SetAlarmBeeperOutputFactory(options.beeperOutput); }, [] {
       simdevice::FreeAlarmBeeper();
       simdevice::SetAlarmBeeperOutputFactory(nullptr);

@@ -4,10 +4,12 @@
 //
 //   the class registrations and the resource store (the forms and pictures built in);
 //   the first stage: the shared rich-text scanner; the edit stack with the shared empty text
-//   list; the fallback bitmap and the sine table; the logbook, the curve-scale registry and
-//   the trend recorder (whose acquire creates the simulation model); the weaning-session
-//   logger; the off-screen buffer pool; the curve and trend registries; the output the
-//   alarm-tone player will play on (the first alarm value creates the player);
+//   list; the fallback bitmap and the sine table; the language module (chosen by the last
+//   argument, beside the program); the logbook, the curve-scale registry and the trend
+//   recorder (whose acquire creates the simulation model); the weaning-session logger; the
+//   off-screen buffer pool; the curve and trend registries; the display font beside the
+//   program; the output the alarm-tone player will play on (the first alarm value creates the
+//   player);
 //   and the window system (host, screen, desktop) for the program's windows.
 //
 // The tools, the test harness and the program all start through it, each at the level it
@@ -23,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "simdevice/beeper/AlarmBeeper.h"
@@ -51,6 +54,11 @@ struct TStartupOptions {
   platform::THost* host = nullptr;
   // What the alarm-tone player plays on; null: the sound card and the steady clock.
   simdevice::TBeeperOutputFactory beeperOutput = nullptr;
+  // The command line without the program's name: its last argument chooses the language.
+  std::vector<std::string> arguments = {};
+  // The program file beside which the language modules and the display font are looked for;
+  // empty: the running program's.
+  std::string programFile = {};
 };
 
 // Registers every folder's classes (each Register<Folder>Classes, base folders first).

@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: tools/install-deps.sh [build|test|fuzz|pictures]   (test and fuzz include build; pictures
-# adds the display font the picture generator draws its texts with)
+# Usage: tools/install-deps.sh [build|test|fuzz|pictures]   (each includes build, which has the
+# display font, Quicksand, that the build puts beside the program and the pictures are drawn with)
 set -euo pipefail
 
 set_name=${1:-build}
 packages=(build-essential cmake ninja-build pkg-config
           libgtest-dev libgmock-dev googletest libbenchmark-dev
           libsdl2-dev libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev libpng-dev
-          fonts-liberation2 fonts-dejavu-core)
+          fonts-liberation2 fonts-dejavu-core fonts-quicksand)
 case "$set_name" in
   build) ;;
-  test) packages+=(xvfb xauth) ;;
-  fuzz) packages+=(xvfb xauth clang libclang-rt-14-dev) ;;
-  pictures) packages+=(fonts-quicksand) ;;
+  test) packages+=(xvfb xauth libxtst-dev) ;;
+  fuzz) packages+=(xvfb xauth libxtst-dev clang libclang-rt-14-dev) ;;
+  pictures) ;;
   *) echo "install-deps: unknown set '$set_name'" >&2; exit 2 ;;
 esac
 

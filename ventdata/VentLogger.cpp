@@ -61,10 +61,27 @@ TVentLogger::TVentLogger(platform::TComponent* owner) : values::TIntValue(owner)
   SetAsInteger(-1);
 }
 
-TVentLogger::~TVentLogger() {
+TVentLogger::~TVentLogger() { ForgetEntries(); }
+
+void TVentLogger::ForgetEntries() {
   for (const auto& e : entries_)
     if (e->Value && !e->Value->IsDestroying()) RemoveFreeNotification(*e->Value);
   entries_.clear();
+}
+
+void TVentLogger::Clear() {
+  values::WithUpdate(*this, [&] {
+    ForgetEntries();
+    for (TVentLogSetting* c : columns_) {
+      c->SetLookupValue(emptyTarget_);
+      c->SetBaseline(0);
+      c->SetAsInteger(0);
+    }
+    current_.fill(0);
+    SetRange(0, 0);
+    SetAsInteger(-1);
+    Change({veText, veData});
+  });
 }
 
 int TVentLogger::ColumnOf(const values::TValue* v) const {

@@ -62,6 +62,9 @@ class TVentLogger : public values::TIntValue {
   void LogEvent(uint8_t kind, values::TValue& value);
   // Sixteen values in column order; their numbers now are the baseline.
   void AssignSettings(const std::array<values::TValue*, kLogColumnCount>& settings);
+  // Forgets every entry and every column's value, before the values they point at go (the
+  // program's end frees the data module and the device frame before the logbook).
+  void Clear();
 
   int GetEventCount() const { return static_cast<int>(entries_.size()); }
   platform::TDateTime GetEventTime(int i) const;
@@ -75,6 +78,7 @@ class TVentLogger : public values::TIntValue {
 
  private:
   std::string TextOf(const TVentLogEvent& e) const;
+  void ForgetEntries();
   int ColumnOf(const values::TValue* v) const;
 
   std::vector<std::unique_ptr<TVentLogEvent>> entries_;  // oldest first

@@ -155,7 +155,8 @@ class FreeTypeFace final : public TFontFace {
       : file_(std::move(file)), lib_(file_->lib), face_(file_->face), size_(size) {}
 
   // Metrics by the TrueType rules: ascent and descent from the Windows metrics of the OS/2
-  // table, scaled so that the em is |height| (negative) or the cell is height (positive).
+  // table (or its typographic ones when the font asks for them), scaled so that the em is
+  // |height| (negative) or the cell is height (positive).
   bool Setup(int32_t height, TFontStyles style, bool fileBold, bool fileItalic) {
     synthBold_ = style.Contains(TFontStyle::fsBold) && !fileBold;
     synthItalic_ = style.Contains(TFontStyle::fsItalic) && !fileItalic;
@@ -165,6 +166,15 @@ class FreeTypeFace final : public TFontFace {
     const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face_, FT_SFNT_HHEA));
     int64_t winA = os2 && os2->version != 0xFFFF ? os2->usWinAscent : face_->ascender;
     int64_t winD = os2 && os2->version != 0xFFFF ? os2->usWinDescent : -face_->descender;
+    // A font that asks for its typographic metrics (USE_TYPO_METRICS, bit 7 of fsSelection)
+    // gets them, as current renderers give them: its Windows metrics are then only a clipping
+    // bound, often far larger than the lines the font was designed for (the display font's
+    // would space lines at 1.5 em).
+    if (os2 && os2->version != 0xFFFF && (os2->fsSelection & 0x80) != 0 &&
+        int64_t{os2->sTypoAscender} - os2->sTypoDescender > 0) {
+      winA = os2->sTypoAscender;
+      winD = -int64_t{os2->sTypoDescender};
+    }
     if (winA + winD <= 0) {
       winA = face_->ascender;
       winD = -face_->descender;
@@ -502,22 +512,21 @@ bool TFontManager::AddFontFile(const std::string& path, const std::vector<std::s
 
 void TFontManager::RemoveFontFile(const std::string& path) { static_cast<FontManagerImpl*>(this)->RemoveFile(path); }
 
-bool TFontManager::AddDisplayFont(const std::string& programDir) {
+std::string TFontManager::DisplayFontFile(const std::string& programDir) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path dir = programDir.empty() ? fs::path(".") : fs::path(programDir);
-  fs::path exact = dir / kDisplayFontFile;
-  if (!fs::is_regular_file(exact, ec)) {
-    // The file may come with its name in another case.
-    exact.clear();
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-      if (LowerCaseAscii(it->path().filename().string()) == LowerCaseAscii(kDisplayFontFile)) {
-        exact = it->path();
-        break;
-      }
-    if (exact.empty()) return false;
-  }
-  return AddFontFile(exact.string(), {kDisplayFontName});
+  const fs::path exact = dir / kDisplayFontFile;
+  if (fs::is_regular_file(exact, ec)) return exact.string();
+  // The file may come with its name in another case.
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    if (LowerCaseAscii(it->path().filename().string()) == LowerCaseAscii(kDisplayFontFile)) return it->path().string();
+  return {};
+}
+
+bool TFontManager::AddDisplayFont(const std::string& programDir) {
+  const std::string file = DisplayFontFile(programDir);
+  return !file.empty() && AddFontFile(file, {kDisplayFontName});
 }
 
 std::shared_ptr<TFontFace> TFontManager::Realize(const TFont& font) {

@@ -29,6 +29,8 @@ class TFontManager {
   // The display font "Arialrd_s.TTF" in programDir, known as "Arial Rounded WT SC"; silently
   // nothing when it is absent.
   bool AddDisplayFont(const std::string& programDir);
+  // The display font's file in programDir (its name in any case), or empty when there is none.
+  static std::string DisplayFontFile(const std::string& programDir);
 
   std::shared_ptr<TFontFace> Realize(const TFont& font);
   // The memory the cached faces and their glyphs hold, and its bound: whatever text is drawn

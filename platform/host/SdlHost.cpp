@@ -67,6 +67,10 @@ class TSdlHost final : public THost {
     if (open_) return true;
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The frame is copied to the window's own surface: no graphics library is loaded for it,
+    // whose start (a shader compiler where there is no graphics card) would hold back the first
+    // frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       error = std::string("no display: ") + SDL_GetError();
       return false;
@@ -103,7 +107,6 @@ class TSdlHost final : public THost {
     if (!open_ || width <= 0 || height <= 0) return;
     if (!window_) {
       window_ = SDL_CreateWindow(title_.c_str(), x, y, width, height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
-      if (!window_) return;
     } else {
       SDL_SetWindowPosition(window_, x, y);
       SDL_SetWindowSize(window_, width, height);
@@ -134,7 +137,8 @@ class TSdlHost final : public THost {
   void PresentRects(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
                     THostPixelFormat format, std::span<const THostRect> rects) override {
     if (!window_ || !pixels || width <= 0 || height <= 0 || stride < width) return;
-    // The surface is made again after the window changed size; its pixels are then lost.
+    // The surface is made again when the window has changed size; its pixels are then lost, so
+    // the whole frame goes onto a new one.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     const THostRect all{0, 0, width, height};

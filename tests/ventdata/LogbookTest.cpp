@@ -213,6 +213,24 @@ TEST_F(Logbook, EntriesOutliveTheirValues) {
   EXPECT_EQ(Log().GetSettingText(5), "  ");
 }
 
+TEST_F(Logbook, ClearedBeforeItsValuesGoItReadsNoneOfThemAgain) {
+  PowerOn();
+  Confirm(5, 12);
+  Confirm(2, 450);
+  TEventLog events;
+  Log().OnChange = events.Handler();
+  Log().Clear();  // what the program's end does before it frees the data module
+  EXPECT_EQ(Log().GetEventCount(), 0);
+  EXPECT_EQ(Log().GetAsInteger(), -1);
+  EXPECT_EQ(Log().Entry(0), nullptr);
+  for (int i = 0; i < kLogColumnCount; ++i) EXPECT_NE(Log().Column(i).LookupValue(), settings[static_cast<size_t>(i)]) << i;
+  EXPECT_GT(events.Count(), 0u);  // the logbook's page hears it
+  Log().OnChange = nullptr;
+  owner.reset();  // nothing of the logbook points at them any more
+  EXPECT_EQ(Log().GetEventCount(), 0);
+  EXPECT_EQ(Log().GetSettingText(5), "  ");
+}
+
 TEST_F(Logbook, KnobStepsTheSelectionAndPushingKeepsItOpen) {
   EXPECT_TRUE(Log().Styles().Has(values::vsReverseInc));
   EXPECT_TRUE(Log().Styles().Has(values::vsNoTimeout));

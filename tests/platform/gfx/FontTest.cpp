@@ -43,6 +43,28 @@ TEST(Fonts, TrueTypeMetricsFollowTheEmRule) {
   EXPECT_EQ(c.GetTextMetrics().tmHeight, 20);
 }
 
+TEST(Fonts, AFontAskingForItsTypographicMetricsGetsThem) {
+  // Quicksand asks for them (1000 / -250 of 1000 units, no gap; its Windows metrics are 1183 /
+  // 303); DejaVu Sans does not (1901 / 483 of 2048 units).
+  struct Case {
+    const char* file;
+    int32_t ascent, descent;
+  } cases[] = {{"/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf", 15, 4}, {kDejaVu, 14, 4}};
+  for (const Case& k : cases) {
+    if (!fs::exists(k.file)) continue;
+    TFontManager::Instance().AddFontFile(k.file, {"Metrics Probe"});
+    TCanvas c;
+    c.Font.SetName("Metrics Probe");
+    c.Font.SetHeight(-15);
+    const TTextMetric m = c.GetTextMetrics();
+    EXPECT_EQ(m.tmAscent, k.ascent) << k.file;
+    EXPECT_EQ(m.tmDescent, k.descent) << k.file;
+    EXPECT_EQ(m.tmHeight - m.tmInternalLeading, 15) << k.file;
+    EXPECT_EQ(m.tmExternalLeading, 0) << k.file;
+    TFontManager::Instance().RemoveFontFile(k.file);
+  }
+}
+
 TEST(Fonts, ScreenFamiliesMapToInstalledSansFaces) {
   TCanvas c;
   const std::string sans = FamilyOf(c, "Arial");

@@ -49,14 +49,15 @@ inline bool Exists(const std::string& path) {
 // A private X server with its frame buffer in a file (XWD format).
 class Xvfb {
  public:
-  bool Start(const std::string& binary, std::string& error) {
+  // Screen is "WIDTHxHEIGHTxDEPTH".
+  bool Start(const std::string& binary, std::string& error, const std::string& screen = "1280x1024x24") {
     dir_ = ::testing::TempDir() + "xvfb-" + std::to_string(getpid());
     mkdir(dir_.c_str(), 0700);
     for (int n = 90 + getpid() % 50; n < 400; ++n) {
       if (Exists("/tmp/.X11-unix/X" + std::to_string(n)) || Exists("/tmp/.X" + std::to_string(n) + "-lock"))
         continue;
       display_ = ":" + std::to_string(n);
-      std::vector<std::string> args = {binary, display_, "-screen", "0", "1280x1024x24", "-fbdir", dir_,
+      std::vector<std::string> args = {binary, display_, "-screen", "0", screen, "-fbdir", dir_,
                                         "-nolisten", "tcp", "-noreset"};
       std::vector<char*> argv;
       for (auto& a : args) argv.push_back(a.data());
