@@ -74,7 +74,7 @@ class FrameTest : public ::testing::Test {
     return h.Pixel(o.X + x, o.Y + y);
   }
   void Save(const std::string& name) {
-    if (const char* dir = std::getenv("KAVEO_TEST_PNG_DIR")) h.SavePng(std::string(dir) + "/" + name + ".png");
+    if (const char* dir = std::getenv("KAVEO_PNG_DIR")) h.SavePng(std::string(dir) + "/" + name + ".png");
   }
 
   testsupport::TProgramHarness h;
