@@ -271,6 +271,22 @@ TEST_F(FrameTest, AFailingTickShowsOneErrorAndTheDeviceGoesOn) {
   EXPECT_EQ(State(), dsVentilation) << "the edit time-out went on counting";
 }
 
+TEST_F(FrameTest, AFreedFrameLeavesNoTraceForTheValuesThatOutliveIt) {
+  ToVentilation();
+  EXPECT_EQ(ActiveKaveo7FrameOps, static_cast<IKaveo7FrameOps*>(&F()));
+  F().Free();
+  frame = nullptr;
+  EXPECT_EQ(ActiveKaveo7Frame, nullptr);
+  EXPECT_EQ(ActiveKaveo7FrameOps, nullptr);
+  // The data module's rules and the edit stack find no frame to tell.
+  Dm().strt_NIV->SetAsInteger(1);
+  Dm().VS_PatientMode->SetAsInteger(1);
+  Dm().VS_PEEP->EditAt(3);
+  values::ValueStack().CancelFrom(0, true);
+  Ticks(5);
+  EXPECT_TRUE(h.ErrorBoxes().empty());
+}
+
 class FrameWithoutValues : public FrameTest {
  protected:
   bool BootsWithValues() const override { return false; }
