@@ -17,6 +17,18 @@ using ventdata::TdmVentValues;
 using ventdata::TModelMode;
 
 IKaveo7FrameOps* ActiveKaveo7FrameOps = nullptr;
+TdmQ7Values* dmQ7Values = nullptr;
+
+TdmQ7Values::TdmQ7Values(platform::TComponent* owner) : ventdata::TdmVentValues(owner) { dmQ7Values = this; }
+
+TdmQ7Values::~TdmQ7Values() {
+  if (dmQ7Values == this) dmQ7Values = nullptr;
+}
+
+void TdmQ7Values::BeforeDestruction() {
+  if (dmQ7Values == this) dmQ7Values = nullptr;
+  ventdata::TdmVentValues::BeforeDestruction();
+}
 
 namespace {
 // The frame's part of a rule is left undone while there is no frame.

@@ -15,7 +15,9 @@ namespace frontpanel {
 
 class TdmQ7Values : public ventdata::TdmVentValues {
  public:
-  explicit TdmQ7Values(platform::TComponent* owner) : ventdata::TdmVentValues(owner) {}
+  // dmQ7Values names the module from here (its description's handlers already use it).
+  explicit TdmQ7Values(platform::TComponent* owner);
+  ~TdmQ7Values() override;
 
 
   // Bound through the base description (the same names there); those that the base module
@@ -60,6 +62,10 @@ class TdmQ7Values : public ventdata::TdmVentValues {
   void VS_IntPEEPChange(values::TValue* sender, values::TValueEvents events);
   void VS_PApnoeaChange(values::TValue* sender, values::TValueEvents events);
 
+ protected:
+  // dmQ7Values is cleared as the freeing begins.
+  void BeforeDestruction() override;
+
  private:
   friend void RegisterFrontPanelClasses();
 
@@ -67,5 +73,9 @@ class TdmQ7Values : public ventdata::TdmVentValues {
   static void LogValue(values::TValue* sender, values::TValueEvents events);
   bool IsDisplayedMode(std::initializer_list<ventdata::TModelMode> modes) const;
 };
+
+// The device's data module while it lives, none before and after: the device frame and its
+// tick exist before the module and outlive it.
+extern TdmQ7Values* dmQ7Values;
 
 }  // namespace frontpanel

@@ -1,5 +1,6 @@
 #include "frontpanel/Registration.h"
 
+#include "frontpanel/Kaveo7Frame.h"
 #include "frontpanel/PatientPanel.h"
 #include "frontpanel/Q7ValuesRegistration.h"
 #include "frontpanel/TouchRegistration.h"
@@ -13,6 +14,7 @@ void RegisterFrontPanelClasses() {
   RegisterTouchClasses();
   RegisterQ7ValuesModuleClasses();
   RegisterPatientPanelClasses();
+  RegisterKaveo7FrameClasses();
   RegisterWindowClasses();
 }
 

@@ -34,6 +34,7 @@ void THeadlessHost::WindowBounds(int32_t& x, int32_t& y, int32_t& width, int32_t
 void THeadlessHost::Present(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
                            THostPixelFormat format) {
   ++presentCount_;
+  lastRects_.clear();
   if (!pixels || width <= 0 || height <= 0 || stride < width) {
     frame_.clear();
     frameWidth_ = frameHeight_ = 0;
@@ -42,10 +43,33 @@ void THeadlessHost::Present(const uint32_t* pixels, int32_t width, int32_t heigh
   frameWidth_ = width;
   frameHeight_ = height;
   frame_.resize(static_cast<size_t>(width) * height);
-  for (int32_t y = 0; y < height; ++y) {
+  const THostRect all{0, 0, width, height};
+  Copy(pixels, stride, format, all);
+  lastRects_.push_back(all);
+}
+
+void THeadlessHost::PresentRects(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
+                                THostPixelFormat format, std::span<const THostRect> rects) {
+  if (!pixels || width != frameWidth_ || height != frameHeight_ || stride < width) {
+    Present(pixels, width, height, stride, format);
+    return;
+  }
+  ++presentCount_;
+  lastRects_.clear();
+  for (const THostRect& r : rects) {
+    const THostRect clipped = ClipHostRect(r, width, height);
+    if (clipped.width == 0) continue;
+    Copy(pixels, stride, format, clipped);
+    lastRects_.push_back(clipped);
+  }
+}
+
+void THeadlessHost::Copy(const uint32_t* pixels, int32_t stride, THostPixelFormat format, const THostRect& r) {
+  presentedPixels_ += static_cast<uint64_t>(r.width) * static_cast<uint64_t>(r.height);
+  for (int32_t y = r.y; y < r.y + r.height; ++y) {
     const uint32_t* row = pixels + static_cast<size_t>(y) * stride;
-    uint32_t* out = frame_.data() + static_cast<size_t>(y) * width;
-    for (int32_t x = 0; x < width; ++x) {
+    uint32_t* out = frame_.data() + static_cast<size_t>(y) * frameWidth_;
+    for (int32_t x = r.x; x < r.x + r.width; ++x) {
       const uint32_t p = row[x];
       out[x] = format == THostPixelFormat::XRGB
                    ? (p & 0x00FFFFFFu)

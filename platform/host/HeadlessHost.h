@@ -21,6 +21,8 @@ class THeadlessHost : public THost {
   void SetTitle(const std::string& title) override { title_ = title; }
   void Present(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
                THostPixelFormat format) override;
+  void PresentRects(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
+                    THostPixelFormat format, std::span<const THostRect> rects) override;
   bool PollEvent(THostEvent& event) override;
   bool WaitEvent(THostEvent& event, int32_t timeoutMs) override;
   int32_t CreateCursor(const THostCursorImage& image) override;
@@ -38,6 +40,10 @@ class THeadlessHost : public THost {
   const std::vector<uint32_t>& Frame() const { return frame_; }
   uint32_t FramePixel(int32_t x, int32_t y) const;
   int PresentCount() const { return presentCount_; }
+  // The parts the last present copied (the whole frame for a full one).
+  const std::vector<THostRect>& LastPresentedRects() const { return lastRects_; }
+  // Pixels copied by every present so far.
+  uint64_t PresentedPixels() const { return presentedPixels_; }
 
   bool Visible() const { return visible_; }
   const std::string& Title() const { return title_; }
@@ -49,6 +55,8 @@ class THeadlessHost : public THost {
   const THostCursorImage* CursorImage(int32_t id) const;
 
  private:
+  void Copy(const uint32_t* pixels, int32_t stride, THostPixelFormat format, const THostRect& r);
+
   bool open_ = false;
   int32_t screenWidth_ = 1024;
   int32_t screenHeight_ = 768;
@@ -60,6 +68,8 @@ class THeadlessHost : public THost {
   int32_t frameWidth_ = 0;
   int32_t frameHeight_ = 0;
   int presentCount_ = 0;
+  std::vector<THostRect> lastRects_;
+  uint64_t presentedPixels_ = 0;
   std::vector<THostCursorImage> cursors_;
   int32_t cursorId_ = 0;
   THostSystemCursor systemCursor_ = THostSystemCursor::Arrow;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,24 @@ enum class THostPixelFormat : uint8_t {
   XRGB,  // 0x00RRGGBB
   XBGR,  // 0x00BBGGRR
 };
+
+// A part of a frame, in pixels.
+struct THostRect {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// The part of R inside a frame of Width x Height; empty (width or height 0) when none is.
+inline THostRect ClipHostRect(const THostRect& r, int32_t width, int32_t height) {
+  const int32_t x0 = r.x < 0 ? 0 : r.x, y0 = r.y < 0 ? 0 : r.y;
+  const int64_t right = int64_t{r.x} + r.width, bottom = int64_t{r.y} + r.height;
+  const int32_t x1 = static_cast<int32_t>(right < width ? right : width);
+  const int32_t y1 = static_cast<int32_t>(bottom < height ? bottom : height);
+  if (x1 <= x0 || y1 <= y0) return THostRect{};
+  return THostRect{x0, y0, x1 - x0, y1 - y0};
+}
 
 struct THostCursorImage {
   int32_t width = 0;
@@ -47,6 +66,11 @@ class THost {
   // Shows a whole frame; pixels has height rows of stride pixels each.
   virtual void Present(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
                        THostPixelFormat format) = 0;
+  // Shows only the parts of a frame that changed since the last one presented; the rest of
+  // the window keeps what it showed. Parts outside the frame are cut off. A frame of another
+  // size than the last one is shown whole.
+  virtual void PresentRects(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
+                            THostPixelFormat format, std::span<const THostRect> rects) = 0;
 
   // The next event without waiting; false when none is queued.
   virtual bool PollEvent(THostEvent& event) = 0;

@@ -1,9 +1,13 @@
-// The real window through SDL2: one borderless window, a streaming texture the frame is
-// copied into, and SDL's events turned into host events.
+// The real window through SDL2: one borderless window whose surface the changed parts of the
+// frame are copied into (only those are sent to the window system), and SDL's events turned
+// into host events.
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
+#include <span>
+#include <vector>
 
 #include "platform/host/Host.h"
 
@@ -63,10 +67,10 @@ class TSdlHost final : public THost {
     if (open_) return true;
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // The frame is copied whole to the window: no graphics library is loaded for it, whose
-    // start (a shader compiler where there is no graphics card) would hold back the first frame.
+    // The frame is copied to the window's own surface: no graphics library is loaded for it,
+    // whose start (a shader compiler where there is no graphics card) would hold back the first
+    // frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       error = std::string("no display: ") + SDL_GetError();
       return false;
@@ -81,12 +85,9 @@ class TSdlHost final : public THost {
     cursors_.clear();
     for (auto& [kind, cursor] : systemCursors_) SDL_FreeCursor(cursor);
     systemCursors_.clear();
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
+    surface_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     open_ = false;
   }
@@ -109,17 +110,7 @@ class TSdlHost final : public THost {
     } else {
       SDL_SetWindowPosition(window_, x, y);
       SDL_SetWindowSize(window_, width, height);
-      // A renderer keeps the output size it was made with until the window system answers:
-      // the next present makes one of the new size.
-      DropRenderer();
     }
-  }
-
-  void DropRenderer() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
   }
 
   void ShowWindow(bool visible) override {
@@ -139,22 +130,38 @@ class TSdlHost final : public THost {
 
   void Present(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
                THostPixelFormat format) override {
-    if (!window_ || !pixels || width <= 0 || height <= 0) return;
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) return;
-    const Uint32 sdlFormat = format == THostPixelFormat::XRGB ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGR888;
-    if (!texture_ || textureWidth_ != width || textureHeight_ != height || textureFormat_ != sdlFormat) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, sdlFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
-      if (!texture_) return;
-      textureWidth_ = width;
-      textureHeight_ = height;
-      textureFormat_ = sdlFormat;
+    const THostRect all{0, 0, width, height};
+    PresentRects(pixels, width, height, stride, format, std::span<const THostRect>(&all, 1));
+  }
+
+  void PresentRects(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
+                    THostPixelFormat format, std::span<const THostRect> rects) override {
+    if (!window_ || !pixels || width <= 0 || height <= 0 || stride < width) return;
+    // The surface is made again when the window has changed size; its pixels are then lost, so
+    // the whole frame goes onto a new one.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const THostRect all{0, 0, width, height};
+    if (surface != surface_ || width != frameWidth_ || height != frameHeight_) rects = {&all, 1};
+    surface_ = surface;
+    frameWidth_ = width;
+    frameHeight_ = height;
+    const Uint32 source = format == THostPixelFormat::XRGB ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGR888;
+    const int32_t w = std::min(width, surface->w), h = std::min(height, surface->h);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    sdlRects_.clear();
+    for (const THostRect& part : rects) {
+      const THostRect r = ClipHostRect(part, w, h);
+      if (r.width == 0) continue;
+      const uint32_t* from = pixels + static_cast<size_t>(r.y) * stride + r.x;
+      auto* to = static_cast<Uint8*>(surface->pixels) + static_cast<size_t>(r.y) * surface->pitch +
+                 static_cast<size_t>(r.x) * surface->format->BytesPerPixel;
+      SDL_ConvertPixels(r.width, r.height, source, from, stride * 4, surface->format->format, to, surface->pitch);
+      sdlRects_.push_back(SDL_Rect{r.x, r.y, r.width, r.height});
     }
-    SDL_UpdateTexture(texture_, nullptr, pixels, stride * 4);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (!sdlRects_.empty())
+      SDL_UpdateWindowSurfaceRects(window_, sdlRects_.data(), static_cast<int>(sdlRects_.size()));
   }
 
   bool PollEvent(THostEvent& event) override { return WaitEvent(event, 0); }
@@ -286,11 +293,9 @@ class TSdlHost final : public THost {
   bool open_ = false;
   std::string title_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int32_t textureWidth_ = 0;
-  int32_t textureHeight_ = 0;
-  Uint32 textureFormat_ = 0;
+  SDL_Surface* surface_ = nullptr;  // the window's, as last presented on
+  int32_t frameWidth_ = 0, frameHeight_ = 0;
+  std::vector<SDL_Rect> sdlRects_;
   std::map<int32_t, SDL_Cursor*> cursors_;
   std::map<THostSystemCursor, SDL_Cursor*> systemCursors_;
   int32_t nextCursorId_ = 1;

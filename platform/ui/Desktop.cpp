@@ -23,6 +23,33 @@ constexpr int32_t kDoubleClickHalfBox = 2;  // the 4 x 4 pixel box around the fi
 
 bool Overlaps(const TRect& a, const TRect& b) { return !Intersect(a, b).IsEmpty(); }
 
+// Adds R to a list of rectangles that do not overlap, merging it with those it touches; too
+// many become their bounding rectangle.
+void AddMergedRect(std::vector<TRect>& rects, TRect r) {
+  if (r.IsEmpty()) return;
+  for (const TRect& d : rects)
+    if (Intersect(d, r) == r) return;
+  // Merge with every rectangle it touches until none is left to merge.
+  bool merged = true;
+  while (merged) {
+    merged = false;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      if (Overlaps(rects[i], r)) {
+        r = Union(r, rects[i]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+        merged = true;
+        break;
+      }
+    }
+  }
+  rects.push_back(r);
+  if (rects.size() > kMaxDirtyRects) {
+    TRect all;
+    for (const TRect& d : rects) all = Union(all, d);
+    rects.assign(1, all);
+  }
+}
+
 THostSystemCursor SystemCursorFor(TCursor c) {
   switch (c) {
     case crHandPoint: return THostSystemCursor::HandPoint;
@@ -131,29 +158,11 @@ void TDesktop::ControlMoved(TControl& c) {
 // --- painting ------------------------------------------------------------------------------
 
 void TDesktop::AddDirty(const TRect& rect) {
-  TRect r = Intersect(rect, Rect(0, 0, frame_.Width(), frame_.Height()));
-  if (r.IsEmpty()) return;
-  for (const TRect& d : dirty_)
-    if (Intersect(d, r) == r) return;
-  // Merge with every rectangle it touches until none is left to merge.
-  bool merged = true;
-  while (merged) {
-    merged = false;
-    for (size_t i = 0; i < dirty_.size(); ++i) {
-      if (Overlaps(dirty_[i], r)) {
-        r = Union(r, dirty_[i]);
-        dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(i));
-        merged = true;
-        break;
-      }
-    }
-  }
-  dirty_.push_back(r);
-  if (dirty_.size() > kMaxDirtyRects) {
-    TRect all;
-    for (const TRect& d : dirty_) all = Union(all, d);
-    dirty_.assign(1, all);
-  }
+  AddMergedRect(dirty_, Intersect(rect, Rect(0, 0, frame_.Width(), frame_.Height())));
+}
+
+void TDesktop::AddChanged(const TRect& rect) {
+  AddMergedRect(changed_, Intersect(rect, Rect(0, 0, frame_.Width(), frame_.Height())));
 }
 
 void TDesktop::InvalidateRect(const TRect& r) { AddDirty(r); }
@@ -273,9 +282,11 @@ void TDesktop::PaintPending() {
   rects->assign(dirty_.begin(), dirty_.end());
   dirty_.clear();
   painting_ = true;
-  for (const TRect& r : *rects) PaintRect(r);
+  for (const TRect& r : *rects) {
+    PaintRect(r);
+    AddChanged(r);
+  }
   painting_ = false;
-  changed_ = true;
   ++paintPasses_;
 }
 
@@ -333,7 +344,7 @@ void TDesktop::RepaintControl(TControl& c) {
     PaintAbove(*parent, clip);
   }
   painting_ = false;
-  changed_ = true;
+  AddChanged(clip);
 }
 
 void TDesktop::UpdateRect(const TRect& r) {
@@ -355,7 +366,7 @@ void TDesktop::PrepareDirectCanvas(TControl& c, TCanvas& canvas) {
     canvas.SetClipRect(Rect(0, 0, 0, 0));
     return;
   }
-  changed_ = true;
+  AddChanged(visible);
   for (DirectDraw& d : direct_) {
     if (d.control == &c) {
       d.rect = Union(d.rect, visible);
@@ -385,11 +396,20 @@ void TDesktop::PaintHint(const TRect& clip) {
 }
 
 void TDesktop::Present() {
-  if (!changed_) return;
-  changed_ = false;
+  if (!presentAll_ && changed_.empty()) return;
   ++presents_;
+  const bool all = presentAll_;
+  presentAll_ = false;
+  presentRects_.clear();
+  for (const TRect& r : changed_)
+    presentRects_.push_back(THostRect{r.Left, r.Top, static_cast<int32_t>(r.Width()), static_cast<int32_t>(r.Height())});
+  changed_.clear();
   if (frame_.Width() <= 0 || frame_.Height() <= 0) return;
-  host_.Present(frame_.PixelData().data(), frame_.Width(), frame_.Height(), frame_.Width(), THostPixelFormat::XRGB);
+  const uint32_t* pixels = frame_.PixelData().data();
+  if (all)
+    host_.Present(pixels, frame_.Width(), frame_.Height(), frame_.Width(), THostPixelFormat::XRGB);
+  else
+    host_.PresentRects(pixels, frame_.Width(), frame_.Height(), frame_.Width(), THostPixelFormat::XRGB, presentRects_);
 }
 
 // --- the loop turn -------------------------------------------------------------------------
@@ -413,6 +433,7 @@ void TDesktop::EndTurn() {
     windowShown_ = shown;
     if (shown) {
       host_.SetTitle(main_->Caption());
+      presentAll_ = true;
       PaintPending();
       Present();
     }
@@ -603,7 +624,7 @@ void TDesktop::Dispatch(const THostEvent& e) {
       if (OnDeactivate) Guard(OnDeactivate);
       return;
     case THostEvent::Type::Expose:
-      changed_ = true;
+      presentAll_ = true;
       return;
     case THostEvent::Type::Quit:
       if (OnQuit) Guard(OnQuit);

@@ -6,7 +6,7 @@
 //
 // Painting: invalidation collects rectangles (window coordinates); EndTurn paints them in one
 // pass, parents before children, graphic children in z-order, then windowed children, and
-// presents the surface once. An immediate repaint outside the pass paints at once (an opaque
+// presents what changed on the surface once. An immediate repaint outside the pass paints at once (an opaque
 // control itself and what lies above it; a transparent one through its parent's area); asked
 // for inside the pass it becomes an invalidation.
 
@@ -122,6 +122,7 @@ class TDesktop final : public ILoopHooks {
 
   bool IsTopLevel(const TWinControl* w) const;
   void AddDirty(const TRect& r);
+  void AddChanged(const TRect& r);
   void PaintRect(const TRect& r);
   void PaintTree(TWinControl& w, const TRect& clip);
   void PaintControl(TControl& c, const TRect& clip);
@@ -160,7 +161,11 @@ class TDesktop final : public ILoopHooks {
   TListPool<DirectDraw> directLists_;
   bool painting_ = false;
   TControl* paintingControl_ = nullptr;
-  bool changed_ = false;
+  // What was painted since the last present: only that is presented, unless everything is due
+  // (the window was shown or its content lost).
+  std::vector<TRect> changed_;
+  std::vector<THostRect> presentRects_;
+  bool presentAll_ = false;
   int paintPasses_ = 0;
   int presents_ = 0;
 

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -19,6 +25,29 @@ TEST(THeadlessHost, PresentKeepsTheFrameAsRgbInEitherFormat) {
   host.Present(xrgb, 1, 1, 1, THostPixelFormat::XRGB);
   EXPECT_EQ(host.FramePixel(0, 0), 0x00123456u);
   EXPECT_EQ(host.PresentCount(), 2);
+}
+
+TEST(THeadlessHost, PresentRectsCopiesOnlyThePartsThatChanged) {
+  THeadlessHost host;
+  std::vector<uint32_t> frame(4 * 3, 0x00000011);
+  host.Present(frame.data(), 4, 3, 4, THostPixelFormat::XRGB);
+  std::fill(frame.begin(), frame.end(), 0x00000022);
+  // One part inside, one reaching past the right and bottom edges, one wholly outside.
+  const THostRect rects[] = {{0, 0, 1, 1}, {3, 2, 5, 5}, {-3, 0, 2, 2}};
+  host.PresentRects(frame.data(), 4, 3, 4, THostPixelFormat::XRGB, rects);
+  EXPECT_EQ(host.FramePixel(0, 0), 0x22u);
+  EXPECT_EQ(host.FramePixel(3, 2), 0x22u);
+  EXPECT_EQ(host.FramePixel(1, 0), 0x11u) << "outside every part: as presented before";
+  EXPECT_EQ(host.FramePixel(2, 2), 0x11u);
+  ASSERT_EQ(host.LastPresentedRects().size(), 2u);
+  EXPECT_EQ(host.LastPresentedRects()[1].width, 1);
+  EXPECT_EQ(host.PresentedPixels(), 12u + 2u);
+  EXPECT_EQ(host.PresentCount(), 2);
+  // A frame of another size is shown whole.
+  std::vector<uint32_t> bigger(5 * 3, 0x00000033);
+  host.PresentRects(bigger.data(), 5, 3, 5, THostPixelFormat::XRGB, rects);
+  EXPECT_EQ(host.FrameWidth(), 5);
+  EXPECT_EQ(host.FramePixel(2, 1), 0x33u);
 }
 
 TEST(THeadlessHost, EventsComeOutInOrderAndWaitNeverBlocks) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <span>
+#include <vector>
 
 #include "platform/host/Host.h"
 #include "tests/platform/host/Xvfb.h"
@@ -48,6 +51,38 @@ TEST_F(SdlHostXvfb, PresentedFrameReachesTheScreen) {
   uint32_t outside = 1;
   ASSERT_TRUE(ReadXwdPixel(server.FrameFile(), 10, 10, outside));
   EXPECT_NE(outside, 0x0000FFu);  // the root window around it
+  host->Close();
+}
+
+TEST_F(SdlHostXvfb, PresentedPartsReachTheScreenAndTheRestStays) {
+  LeakCheckOff leakCheckOff;
+  auto host = CreateSdlHost();
+  ASSERT_TRUE(host->Open(error)) << error;
+  const int w = 64, h = 48;
+  host->SetWindowBounds(100, 200, w, h);
+  host->ShowWindow(true);
+  std::vector<uint32_t> frame(w * h, 0x00FF0000);  // blue
+  auto settled = [&](int x, int y, uint32_t want) {
+    uint32_t got = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      THostEvent e;
+      while (host->PollEvent(e)) {
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (ReadXwdPixel(server.FrameFile(), 100 + x, 200 + y, got) && got == want) return true;
+    }
+    return false;
+  };
+  host->Present(frame.data(), w, h, w, THostPixelFormat::XBGR);
+  ASSERT_TRUE(settled(30, 30, 0x0000FF));
+  // The whole frame turns red, but only a 4 x 4 part at (8, 8) is presented.
+  std::fill(frame.begin(), frame.end(), 0x000000FF);
+  const THostRect part{8, 8, 4, 4};
+  host->PresentRects(frame.data(), w, h, w, THostPixelFormat::XBGR, std::span<const THostRect>(&part, 1));
+  EXPECT_TRUE(settled(9, 9, 0xFF0000)) << "the presented part";
+  uint32_t rest = 0;
+  ASSERT_TRUE(ReadXwdPixel(server.FrameFile(), 100 + 30, 200 + 30, rest));
+  EXPECT_EQ(rest, 0x0000FFu) << "the rest keeps what was shown";
   host->Close();
 }
 

@@ -109,6 +109,45 @@ TEST_F(Painting, RepaintOutsideAPaintPaintsAtOnceAndPresentsAtTheEndOfTheTurn) {
   EXPECT_EQ(x->paints, 1);  // no second paint for the same change
 }
 
+// The host is sent only what was painted; the window keeps the rest.
+TEST_F(Painting, OnlyThePaintedPartsArePresented) {
+  auto presented = [&] {
+    TRect all;
+    for (const THostRect& r : h.Host().LastPresentedRects()) all = Union(all, Bounds(r.x, r.y, r.width, r.height));
+    return all;
+  };
+  x->fill = clGreen;
+  x->Invalidate();
+  y->fill = clBlue;
+  y->Repaint();  // at once, outside the pass
+  h.Turn();
+  EXPECT_EQ(h.Host().LastPresentedRects().size(), 2u);
+  EXPECT_EQ(presented(), Rect(10, 10, 70, 30));
+  EXPECT_EQ(h.Pixel(15, 15), clGreen);
+  EXPECT_EQ(h.Pixel(55, 15), clBlue);
+  // Drawing straight onto the screen is presented too.
+  TCanvas& c = x->Canvas();
+  c.Brush.Color = clYellow;
+  c.FillRect(Rect(0, 0, 5, 5));
+  h.Turn();
+  EXPECT_EQ(presented(), Rect(10, 10, 30, 30));
+  EXPECT_EQ(h.Pixel(12, 12), clYellow);
+  // Nothing painted, nothing presented; a lost window content is presented whole.
+  const int n = h.Host().PresentCount();
+  h.Turn();
+  EXPECT_EQ(h.Host().PresentCount(), n);
+  THostEvent expose;
+  expose.type = THostEvent::Type::Expose;
+  h.Host().Inject(expose);
+  h.Turn();
+  EXPECT_EQ(h.Host().PresentCount(), n + 1);
+  EXPECT_EQ(presented(), Rect(0, 0, 200, 100));
+  // Whatever was presented in parts, the window shows the surface exactly.
+  for (int32_t yy = 0; yy < 100; yy += 3)
+    for (int32_t xx = 0; xx < 200; xx += 3)
+      ASSERT_EQ(h.Pixel(xx, yy), PixelToRGB(h.Desktop().Framebuffer().ScanLine(yy)[xx])) << xx << "," << yy;
+}
+
 TEST_F(Painting, OpaqueRepaintPaintsItselfAndWhatLiesAboveButNotBeneath) {
   opaque->Repaint();
   EXPECT_EQ(opaque->paints, 1);
