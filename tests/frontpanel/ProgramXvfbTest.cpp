@@ -75,6 +75,24 @@ TEST_P(ProgramXvfb, StartsWithItsWindowOnTheScreenAtOnce) {
   EXPECT_TRUE(program_.Running());
 }
 
+TEST_P(ProgramXvfb, SwitchesItselfOnAfterTwoSecondsAndThePowerSwitchEndsItWithStatusZero) {
+  const Screen s = GetParam();
+  // The rocker of the power switch in the top right corner of the layout.
+  const int rockerX = s.offsetX + 886 + 36, rockerY = s.offsetY + 40;
+  ASSERT_TRUE(program_.Start(ProgramUnderTest(), server_.Display()));
+  ASSERT_TRUE(WaitFor(20000, [&] { return Pixel(s.offsetX + 500, s.offsetY + 300) == 0xFFFFFF; }));
+  const uint32_t off = Pixel(rockerX, rockerY);
+  const auto shown = Clock::now();
+  ASSERT_TRUE(WaitFor(10000, [&] { return Pixel(rockerX, rockerY) != off; })) << "the switch never moved";
+  const auto on = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - shown).count();
+  EXPECT_GT(on, 1500) << "switched on before the 2 s";
+  TXInput::Pause(800);  // its animation has ended
+  input_.Click(rockerX, rockerY);
+  int status = -2;
+  ASSERT_TRUE(program_.WaitExit(10000, status)) << "still running after the switch went off";
+  EXPECT_EQ(status, 0);
+}
+
 TEST_P(ProgramXvfb, RunsAtRealTimeOnLittleProcessorTime) {
   const Screen s = GetParam();
   if (s.width != 1024) GTEST_SKIP() << "measured on one screen";
