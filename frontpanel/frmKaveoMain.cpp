@@ -7,13 +7,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/loop/Application.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/Screen.h"
-#include "platform/loop/Timer.h"
-#include "simdevice/SimImageButton.h"
-#include "values/StringsValue.h"
-#include "values/ValueSet.h"
 
 namespace frontpanel {
 
