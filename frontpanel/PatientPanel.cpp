@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontpanel/WindowChrome.h"
 #include "model/VentModel.h"
 #include "model/VentModelValueLink.h"
 #include "platform/core/ClassRegistry.h"
@@ -17,7 +18,6 @@ using platform::TObject;
 
 namespace {
 
-constexpr platform::TColor kFrameColor = platform::RGB(102, 102, 102);
 constexpr platform::TColor kTitleColor = platform::RGB(120, 175, 230);
 
 TPatientSpin SpinOfTag(const platform::TComponent& c) { return static_cast<TPatientSpin>(c.Tag()); }
@@ -174,13 +174,7 @@ void Tfrmpatient::TubeClick(TObject* sender) {
 
 // --- showing and hiding ---------------------------------------------------------------------
 
-bool Tfrmpatient::PointerOverPanel() const {
-  const platform::TDesktop* d = platform::CurrentDesktop();
-  if (!d || !d->MouseInWindow() || !Showing()) return false;
-  const platform::TPoint origin = WindowOrigin();
-  const platform::TPoint p = d->MousePos();
-  return p.X >= origin.X && p.X < origin.X + Width() && p.Y >= origin.Y && p.Y < origin.Y + Height();
-}
+bool Tfrmpatient::PointerOverPanel() const { return PointerOverWindow(*this); }
 
 void Tfrmpatient::FormMouseEnter(TObject*) { tmHide->SetEnabled(false); }
 
@@ -208,8 +202,7 @@ void Tfrmpatient::VisibleChanged() {
 
 void Tfrmpatient::WndProc(platform::TMessage& m) {
   if (m.Msg == platform::WM_NCHITTEST) {
-    const platform::TPoint p = ScreenToClient(platform::LParamToPoint(m.LParam));
-    m.Result = p.Y < kTitleHeight && p.X < ClientWidth() - kCloseColumn ? platform::HTCAPTION : platform::HTCLIENT;
+    m.Result = TitleStripHitTest(*this, platform::LParamToPoint(m.LParam));
     return;
   }
   platform::TForm::WndProc(m);
@@ -218,23 +211,16 @@ void Tfrmpatient::WndProc(platform::TMessage& m) {
 void Tfrmpatient::FormPaint(TObject*) {
   platform::TCanvas& c = Canvas();
   const int32_t w = ClientWidth();
-  const int32_t h = ClientHeight();
-  // A 2-pixel pen centred on the edge of the client area enlarged by one pixel to the right
-  // and the bottom: its inner pixel shows as a one-pixel frame on all four sides.
-  c.Pen.Style = platform::TPenStyle::psSolid;
-  c.Pen.Width = 2;
-  c.Pen.Color = kFrameColor;
-  c.Brush.Style = platform::TBrushStyle::bsClear;
-  c.Rectangle(platform::Rect(-1, -1, w + 1, h + 1));
+  PaintWindowFrame(c, w, ClientHeight());
   c.Brush.Style = platform::TBrushStyle::bsSolid;
   c.Brush.Color = kTitleColor;
-  c.FillRect(platform::Rect(1, 1, w - kCloseColumn, kTitleHeight));
+  c.FillRect(platform::Rect(1, 1, w - kCloseColumnWidth, kTitleStripHeight));
   c.Font = Font();
   c.Font.SetSize(10);
   c.Font.SetStyle({platform::TFontStyle::fsBold});
   c.Font.SetColor(platform::clWhite);
   c.Brush.Style = platform::TBrushStyle::bsClear;
-  simdevice::DrawRichText(c, Caption(), platform::Rect(10, 3, w, kTitleHeight), simdevice::rtfSingleLine);
+  simdevice::DrawRichText(c, Caption(), platform::Rect(10, 3, w, kTitleStripHeight), simdevice::rtfSingleLine);
 }
 
 void RegisterPatientPanelClasses() {

@@ -34,9 +34,6 @@ namespace frontpanel {
 class Tfrmpatient : public platform::TForm {
  public:
   static constexpr uint32_t kHideDelayMs = 1000;
-  // The title strip: client y below this, and x left of the close button's column.
-  static constexpr int32_t kTitleHeight = 20;
-  static constexpr int32_t kCloseColumn = 22;
 
   explicit Tfrmpatient(platform::TComponent* owner);
   ~Tfrmpatient() override;

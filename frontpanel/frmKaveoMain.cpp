@@ -1,18 +1,13 @@
 #include "frontpanel/frmKaveoMain.h"
 
 #include "frontpanel/AccessCodeHint.h"
+#include "frontpanel/PatientPanel.h"
 #include "frontpanel/TouchCode.h"
 #include "frontpanel/frmMessage.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/loop/Application.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/Screen.h"
-#include "platform/loop/Timer.h"
-#include "simdevice/SimImageButton.h"
-#include "values/StringsValue.h"
-#include "values/ValueSet.h"
 
 namespace frontpanel {
 
@@ -32,7 +27,13 @@ TfrmKaveoMain::~TfrmKaveoMain() {
 void TfrmKaveoMain::FormCreate(TObject*) {
   hintWindow_ = &platform::Create<TfrmMessage>(static_cast<platform::TComponent&>(*this));
   hintWindow_->SetParent(this);
+  patientPanel_ = &platform::Create<Tfrmpatient>(static_cast<platform::TComponent&>(*this));
+  patientPanel_->SetParent(this);
+  patientPanel_->OnHidden = [this](TObject* sender) { PatientPanelHidden(sender); };
   FitToScreen();
+  // Directly below the patient button.
+  patientPanel_->SetBounds(btn_Patient->Left(), btn_Patient->Top() + btn_Patient->Height(), patientPanel_->Width(),
+                           patientPanel_->Height());
   if (platform::HasApplication()) {
     platform::TApplication& app = platform::Application();
     app.OnActivate = [this](TObject* sender) { AppActivate(sender); };
@@ -120,13 +121,38 @@ void TfrmKaveoMain::AppActivate(TObject*) {}
 
 void TfrmKaveoMain::AppDeactivate(TObject*) {}
 
-void TfrmKaveoMain::btn_PatientClick(TObject*) {}
+void TfrmKaveoMain::btn_PatientClick(TObject*) {
+  if (btn_Patient->Down()) patientPanel_->Show();
+  else patientPanel_->Hide();
+}
+
+void TfrmKaveoMain::PatientPanelHidden(TObject*) { btn_Patient->SetDown(false); }
+
+void TfrmKaveoMain::Timer1Timer(TObject*) {
+  // Enter may have switched the device on before: the switch is down then, and stays so.
+  if (KaveoPowerSwitch->Down()) {
+    Timer1->SetEnabled(false);
+    return;
+  }
+  KaveoPowerSwitch->SetDown(true);
+  KaveoPowerSwitchClick(KaveoPowerSwitch);
+}
+
+void TfrmKaveoMain::KaveoPowerSwitchClick(TObject*) {
+  if (KaveoPowerSwitch->Down()) {
+    Timer1->SetEnabled(false);
+    return;
+  }
+  if (platform::HasApplication()) platform::Application().Terminate();
+}
 
 void RegisterKaveoMainWindow() {
   platform::RegisterClass<TfrmKaveoMain, platform::TForm>("TfrmKaveoMain")
       .Handler("FormCreate", &TfrmKaveoMain::FormCreate)
       .Handler("FormPaint", &TfrmKaveoMain::FormPaint)
-      .Handler("btn_PatientClick", &TfrmKaveoMain::btn_PatientClick);
+      .Handler("btn_PatientClick", &TfrmKaveoMain::btn_PatientClick)
+      .Handler("Timer1Timer", &TfrmKaveoMain::Timer1Timer)
+      .Handler("KaveoPowerSwitchClick", &TfrmKaveoMain::KaveoPowerSwitchClick);
 }
 
 }  // namespace frontpanel

@@ -2,9 +2,10 @@
 // The program's one top-level window around the device: a banner with the patient button, the
 // power switch in the top right corner and, in the device's form, the device frame below. On a
 // screen larger than its 1024 x 768 it covers the screen and keeps its layout in the middle,
-// framed by a black line. It owns the hint window and the patient panel, shows hints when the
-// device asks for them, and hears when the program becomes the active application or stops
-// being it.
+// framed by a black line. It owns the hint window and the patient panel (shown while the
+// patient button is down), shows hints when the device asks for them, puts the power switch
+// down 2 s after start, ends the program when the switch goes up, and hears when the program
+// becomes the active application or stops being it.
 
 #include <cstdint>
 
@@ -13,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
 #include "platform/loop/Timer.h"
+#include "simdevice/PowerSwitch.h"
 #include "simdevice/SimImageButton.h"
 #include "values/StringsValue.h"
 #include "values/ValueSet.h"
@@ -20,6 +22,7 @@
 namespace frontpanel {
 
 class TfrmMessage;
+class Tfrmpatient;
 
 class TfrmKaveoMain : public platform::TForm {
  public:
@@ -35,12 +38,14 @@ class TfrmKaveoMain : public platform::TForm {
   KAVEO_FIELD(platform::TImage, Image1);
   KAVEO_FIELD(simdevice::TSimImageButton, btn_Patient);
   KAVEO_FIELD(platform::TPanel, Panel1);
+  KAVEO_FIELD(simdevice::TKaveoPowerSwitch, KaveoPowerSwitch);
   KAVEO_FIELD(platform::TTimer, Timer1);
   KAVEO_FIELD(values::TValueSet, vsHinweise);
   KAVEO_FIELD(values::TStringsValue, txt_Hinweise);
 
   // Made by FormCreate, owned by this window.
   TfrmMessage* HintWindow() const { return hintWindow_; }
+  Tfrmpatient* PatientPanel() const { return patientPanel_; }
   // The margin left and above the layout (0 unless the screen is larger than the layout).
   int32_t OffsetX() const { return offsetX_; }
   int32_t OffsetY() const { return offsetY_; }
@@ -58,17 +63,26 @@ class TfrmKaveoMain : public platform::TForm {
   // The application became the active one, or stopped being it; nothing here.
   virtual void AppActivate(platform::TObject* sender);
   virtual void AppDeactivate(platform::TObject* sender);
+  // The patient panel became invisible: the patient button goes up.
+  void PatientPanelHidden(platform::TObject* sender);
 
   // --- handlers the description binds by name ---
   void FormCreate(platform::TObject* sender);
   void FormPaint(platform::TObject* sender);
   void btn_PatientClick(platform::TObject* sender);
+  // The power-on timer, 2 s after start: the switch goes down as if clicked. Once the device
+  // is on (the switch down), it only stops.
+  void Timer1Timer(platform::TObject* sender);
+  // The switch turned: down stops the power-on timer for good, up ends the program. The
+  // device's window switches the device first.
+  virtual void KaveoPowerSwitchClick(platform::TObject* sender);
 
  private:
   // Covers a screen larger than the layout and moves every child by the margin.
   void FitToScreen();
 
   TfrmMessage* hintWindow_ = nullptr;
+  Tfrmpatient* patientPanel_ = nullptr;
   int32_t offsetX_ = 0;
   int32_t offsetY_ = 0;
   bool hookedApplication_ = false;

@@ -1,18 +1,11 @@
 #include "frontpanel/frmMessage.h"
 
+#include "frontpanel/WindowChrome.h"
 #include "platform/core/ClassRegistry.h"
-#include "platform/gfx/Canvas.h"
-#include "platform/ui/Desktop.h"
 
 namespace frontpanel {
 
 using platform::TObject;
-
-namespace {
-
-constexpr platform::TColor kFrameColor = platform::RGB(102, 102, 102);
-
-}  // namespace
 
 TfrmMessage::TfrmMessage(platform::TComponent* owner) : platform::TForm(owner) {}
 
@@ -24,13 +17,7 @@ void TfrmMessage::ShowMessageWindow() {
   if (wasShowing && !PointerOverWindow()) StartHideTimer(kShownMs);
 }
 
-bool TfrmMessage::PointerOverWindow() const {
-  const platform::TDesktop* d = platform::CurrentDesktop();
-  if (!d || !d->MouseInWindow() || !Showing()) return false;
-  const platform::TPoint origin = WindowOrigin();
-  const platform::TPoint p = d->MousePos();
-  return p.X >= origin.X && p.X < origin.X + Width() && p.Y >= origin.Y && p.Y < origin.Y + Height();
-}
+bool TfrmMessage::PointerOverWindow() const { return frontpanel::PointerOverWindow(*this); }
 
 void TfrmMessage::StartHideTimer(uint32_t ms) {
   tmHide->SetEnabled(false);
@@ -69,23 +56,13 @@ void TfrmMessage::SimImageButton1Click(TObject*) { Hide(); }
 
 void TfrmMessage::WndProc(platform::TMessage& m) {
   if (m.Msg == platform::WM_NCHITTEST) {
-    const platform::TPoint p = ScreenToClient(platform::LParamToPoint(m.LParam));
-    m.Result = p.Y < kTitleHeight && p.X < ClientWidth() - kCloseColumn ? platform::HTCAPTION : platform::HTCLIENT;
+    m.Result = TitleStripHitTest(*this, platform::LParamToPoint(m.LParam));
     return;
   }
   platform::TForm::WndProc(m);
 }
 
-void TfrmMessage::FormPaint(TObject*) {
-  platform::TCanvas& c = Canvas();
-  // A 2-pixel pen centred on the edge of the client area enlarged by one pixel to the right
-  // and the bottom: its inner pixel shows as a one-pixel frame on all four sides.
-  c.Pen.Style = platform::TPenStyle::psSolid;
-  c.Pen.Width = 2;
-  c.Pen.Color = kFrameColor;
-  c.Brush.Style = platform::TBrushStyle::bsClear;
-  c.Rectangle(platform::Rect(-1, -1, ClientWidth() + 1, ClientHeight() + 1));
-}
+void TfrmMessage::FormPaint(TObject*) { PaintWindowFrame(Canvas(), ClientWidth(), ClientHeight()); }
 
 void RegisterMessageWindow() {
   platform::RegisterClass<TfrmMessage, platform::TForm>("TfrmMessage")

@@ -19,9 +19,6 @@ class TfrmMessage : public platform::TForm {
  public:
   static constexpr uint32_t kShownMs = 3000;     // after showing
   static constexpr uint32_t kLeftMs = 500;       // after the pointer left
-  // The title strip: client y below this, and x left of the close button's column.
-  static constexpr int32_t kTitleHeight = 20;
-  static constexpr int32_t kCloseColumn = 22;
 
   explicit TfrmMessage(platform::TComponent* owner);
 

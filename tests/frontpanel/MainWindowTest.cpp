@@ -3,6 +3,7 @@
 
 #include "frontpanel/frmKaveoMain.h"
 
+#include "frontpanel/PatientPanel.h"
 #include "frontpanel/TouchCode.h"
 #include "frontpanel/frmMessage.h"
 #include "platform/loop/Application.h"
@@ -120,6 +121,72 @@ TEST(MainWindowHints, TheHintWindowIsCentredOnTheLayoutOfALargerScreen) {
   h.Turn();
   EXPECT_EQ(main.HintWindow()->Left(), 128 + (1024 - 299) / 2);
   EXPECT_EQ(main.HintWindow()->Top(), 128 + (768 - 93) / 2);
+}
+
+TEST(MainWindowPatient, ThePatientButtonShowsThePanelBelowItAndThePanelHidingRaisesIt) {
+  for (const Layout l : {Layout{1024, 768, 0, 0}, Layout{1280, 1024, 128, 128}}) {
+    MainWindowFixture f(l.screenW, l.screenH);
+    auto& h = f.H();
+    auto& main = h.Boot<TfrmKaveoMain>();
+    Tfrmpatient& panel = *main.PatientPanel();
+    EXPECT_EQ(panel.Parent(), &main);
+    EXPECT_EQ(panel.Left(), 11 + l.offsetX);
+    EXPECT_EQ(panel.Top(), 13 + 20 + l.offsetY);
+    EXPECT_FALSE(panel.Visible());
+    h.ClickControl(*main.btn_Patient);
+    EXPECT_TRUE(main.btn_Patient->Down());
+    EXPECT_TRUE(panel.Showing());
+    f.Save("main-patient-" + std::to_string(l.screenW));
+    h.ClickControl(*main.btn_Patient);
+    EXPECT_FALSE(main.btn_Patient->Down());
+    EXPECT_FALSE(panel.Visible());
+    // Shown again, the panel closes itself: the button goes up with it.
+    h.ClickControl(*main.btn_Patient);
+    ASSERT_TRUE(panel.Visible());
+    h.ClickControl(*panel.SimImageButton1);
+    EXPECT_FALSE(panel.Visible());
+    EXPECT_FALSE(main.btn_Patient->Down());
+  }
+}
+
+TEST(MainWindowPower, TheSwitchGoesDownTwoSecondsAfterStartAndUpEndsTheProgram) {
+  MainWindowFixture f;
+  auto& h = f.H();
+  auto& main = h.Boot<TfrmKaveoMain>();
+  h.Run(1999);
+  EXPECT_FALSE(main.KaveoPowerSwitch->Down());
+  h.Run(1);
+  EXPECT_TRUE(main.KaveoPowerSwitch->Down());
+  EXPECT_FALSE(main.Timer1->Enabled()) << "the power-on timer fires once";
+  h.Run(10000);
+  EXPECT_TRUE(main.KaveoPowerSwitch->Down());
+  EXPECT_FALSE(h.App().Terminated());
+  // A click on the switch's rocker puts it up: the program ends.
+  const platform::TPoint o = main.KaveoPowerSwitch->WindowOrigin();
+  h.MoveTo(o.X + 36, o.Y + 40);
+  h.Click(o.X + 36, o.Y + 40);
+  EXPECT_FALSE(main.KaveoPowerSwitch->Down());
+  EXPECT_TRUE(h.App().Terminated());
+}
+
+TEST(MainWindowPower, ThePowerOnTimerChangesNothingOnceTheSwitchIsDown) {
+  MainWindowFixture f;
+  auto& h = f.H();
+  auto& main = h.Boot<TfrmKaveoMain>();
+  h.Run(1000);
+  main.KaveoPowerSwitch->SetDown(true);  // as Enter puts it down, without its click
+  int clicks = 0;
+  const auto click = main.KaveoPowerSwitch->OnClick;
+  main.KaveoPowerSwitch->OnClick = [&](platform::TObject* s) {
+    ++clicks;
+    click(s);
+  };
+  h.Run(1000);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(main.KaveoPowerSwitch->Down());
+  EXPECT_FALSE(main.Timer1->Enabled());
+  h.Run(5000);
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST(MainWindowApplication, ActivationEventsAreUnhookedWhenTheWindowIsFreed) {

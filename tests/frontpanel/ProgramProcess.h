@@ -77,15 +77,18 @@ class TXInput {
 // The program running on the server.
 class TProgram {
  public:
-  bool Start(const std::string& binary, const std::string& display, const std::vector<std::string>& args = {}) {
+  // Extra entries of the environment ("NAME=value") come first and win.
+  bool Start(const std::string& binary, const std::string& display, const std::vector<std::string>& args = {},
+             const std::vector<std::string>& extraEnv = {}) {
     std::vector<std::string> argv = {binary};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> a;
     for (auto& s : argv) a.push_back(s.data());
     a.push_back(nullptr);
-    std::vector<std::string> env = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
+    std::vector<std::string> env = extraEnv;
+    env.insert(env.end(), {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
                                     // No sound card on a test machine: the tones go nowhere.
-                                    "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+                                    "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     for (char** e = environ; *e; ++e) {
       const std::string v = *e;
       if (v.rfind("DISPLAY=", 0) != 0 && v.rfind("SDL_", 0) != 0 && v.rfind("ASAN_OPTIONS=", 0) != 0) env.push_back(v);

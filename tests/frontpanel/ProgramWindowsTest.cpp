@@ -81,7 +81,7 @@ TEST(ProgramWindows, ATranslationThatDoesNotFitTheProgramIsDroppedAndItsOwnTexts
   } cases[] = {
       {"an unknown property", "TfrmMessage", "  Caption = 'Message'\n", "  Caption = 'Meldung'\n  Bogus = 1\n"},
       {"a component of an unknown class", "TfrmKaveoMain", "  object Timer1: TTimer", "  object Timer1: TNoSuchTimer"},
-      {"a missing component", "TfrmKaveoMain", "  object Timer1: TTimer\n    Interval = 2000\n  end\n", ""},
+      {"a missing component", "TfrmKaveoMain", "  object Timer1: TTimer\n    Interval = 2000\n    OnTimer = Timer1Timer\n  end\n", ""},
       {"a handler the window has not", "TfrmMessage", "OnPaint = FormPaint", "OnPaint = FormPaintTwice"},
   };
   for (const Case& c : cases) {

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "tests/frontpanel/ProgramProcess.h"
 
@@ -73,6 +75,47 @@ TEST_P(ProgramXvfb, StartsWithItsWindowOnTheScreenAtOnce) {
                         << Pixel(s.offsetX - 2, s.offsetY + 300) << " corner " << Pixel(s.width - 1, s.height - 1);
   }
   EXPECT_TRUE(program_.Running());
+}
+
+TEST_P(ProgramXvfb, SwitchesItselfOnAfterTwoSecondsAndThePowerSwitchEndsItWithStatusZero) {
+  const Screen s = GetParam();
+  // The rocker of the power switch in the top right corner of the layout.
+  const int rockerX = s.offsetX + 886 + 36, rockerY = s.offsetY + 40;
+  ASSERT_TRUE(program_.Start(ProgramUnderTest(), server_.Display()));
+  ASSERT_TRUE(WaitFor(20000, [&] { return Pixel(s.offsetX + 500, s.offsetY + 300) == 0xFFFFFF; }));
+  const uint32_t off = Pixel(rockerX, rockerY);
+  const auto shown = Clock::now();
+  ASSERT_TRUE(WaitFor(10000, [&] { return Pixel(rockerX, rockerY) != off; })) << "the switch never moved";
+  const auto on = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - shown).count();
+  EXPECT_GT(on, 1500) << "switched on before the 2 s";
+  TXInput::Pause(800);  // its animation has ended
+  input_.Click(rockerX, rockerY);
+  int status = -2;
+  ASSERT_TRUE(program_.WaitExit(10000, status)) << "still running after the switch went off";
+  EXPECT_EQ(status, 0);
+}
+
+TEST_P(ProgramXvfb, WithoutItsFontAndSoundAndWithADamagedLanguageModuleItRunsAndEndsAsEver) {
+  const Screen s = GetParam();
+  if (s.width != 1024) GTEST_SKIP() << "one screen is enough";
+  // The program alone in a folder: no display font beside it, and a damaged German module.
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / ("kaveo7-alone-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::copy_file(ProgramUnderTest(), dir / "kaveo7", fs::copy_options::overwrite_existing);
+  static constexpr char kDamaged[] = "KVLM\x01\x00\x00\x00\xff\xff\xff\x7f broken";  // 2^31 entries
+  std::ofstream(dir / "kaveo7.deu", std::ios::binary).write(kDamaged, sizeof kDamaged - 1);
+  ASSERT_TRUE(program_.Start((dir / "kaveo7").string(), server_.Display(), {"de"}, {"SDL_AUDIODRIVER=no-such-driver"}));
+  ASSERT_TRUE(WaitFor(20000, [&] { return Pixel(500, 300) == 0xFFFFFF && Pixel(400, 20) != 0xFFFFFF; }));
+  const uint32_t off = Pixel(886 + 36, 40);
+  ASSERT_TRUE(WaitFor(10000, [&] { return Pixel(886 + 36, 40) != off; })) << "the switch never moved";
+  TXInput::Pause(800);
+  EXPECT_TRUE(program_.Running());
+  input_.Click(886 + 36, 40);
+  int status = -2;
+  ASSERT_TRUE(program_.WaitExit(10000, status));
+  EXPECT_EQ(status, 0);
+  fs::remove_all(dir);
 }
 
 TEST_P(ProgramXvfb, RunsAtRealTimeOnLittleProcessorTime) {

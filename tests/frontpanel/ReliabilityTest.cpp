@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <random>
 
+#include "frontpanel/PatientPanel.h"
 #include "frontpanel/ProgramWindows.h"
 #include "frontpanel/frmKaveoMain.h"
 #include "frontpanel/frmMessage.h"
@@ -60,10 +61,17 @@ class TMonkey {
     for (;;) {
       platform::TPoint p{Pick(main_.Width()), Pick(main_.Height())};
       const TfrmMessage* hint = main_.HintWindow();
-      if (hint && hint->Visible() && Pick(4) == 0)
-        p = platform::TPoint{hint->Left() + Pick(hint->Width()), hint->Top() + Pick(hint->Height())};
+      if (hint && hint->Visible() && Pick(4) == 0) p = Inside(*hint);
+      const Tfrmpatient* panel = main_.PatientPanel();
+      if (panel && panel->Visible() && Pick(2) == 0) p = Inside(*panel);
+      // The patient button, now and then, to open the panel.
+      if (Pick(40) == 0) p = Inside(*main_.btn_Patient);
       if (!OnPowerSwitch(p)) return p;
     }
+  }
+  platform::TPoint Inside(const platform::TControl& c) {
+    const platform::TPoint o = c.WindowOrigin();
+    return platform::TPoint{o.X + Pick(c.Width()), o.Y + Pick(c.Height())};
   }
   bool OnPowerSwitch(platform::TPoint p) const {
     // The switch's hot spot (22, 25)-(50, 54) in its panel at (886, 0), with a margin.
@@ -83,8 +91,9 @@ class TMonkey {
     h_.MoveTo(p.X, p.Y);
     h_.Press(p.X, p.Y);
     for (int i = 0, n = 1 + Pick(5); i < n; ++i) {
-      p = platform::TPoint{p.X + Pick(81) - 40, p.Y + Pick(81) - 40};
-      if (OnPowerSwitch(p)) break;
+      const platform::TPoint next{p.X + Pick(81) - 40, p.Y + Pick(81) - 40};
+      if (OnPowerSwitch(next)) break;
+      p = next;
       h_.MoveTo(p.X, p.Y);
       h_.Run(static_cast<uint32_t>(Pick(120)));
     }
@@ -110,7 +119,7 @@ TEST(Reliability, RandomInputOverASimulatedHourCrashesNothingReportsNothingAndKe
   auto& h = f.H();
   TProgramWindows windows(h.App());
   windows.Main().Show();
-  h.Run(5000);  // switched on, in the self test
+  h.Run(5000);  // switched on
   TMonkey monkey(h, windows.Main(), 20261219u);
   const int events = EventCount();
   const uint32_t hourMs = 3600u * 1000u;
@@ -128,6 +137,7 @@ TEST(Reliability, RandomInputOverASimulatedHourCrashesNothingReportsNothingAndKe
   std::printf("[ figure ] %d events over %u s simulated; heap %zu bytes after a tenth, %zu at the end\n", events,
               elapsed / 1000, settled, end);
   EXPECT_LT(end, settled + (size_t{4} << 20)) << "the heap kept growing";
+  EXPECT_FALSE(h.App().Terminated()) << "the power switch was turned off";
   f.Save("reliability-end");
 }
 
