@@ -13,10 +13,13 @@ function(kaveo_embed_resources target)
   cmake_parse_arguments(ARG "" "FUNCTION;FORMS;RESOURCES;PICTURES" "" ${ARGN})
   set(forms "")
   set(resources "")
+  set(pieces "")
   if(ARG_FORMS)
     file(GLOB_RECURSE forms CONFIGURE_DEPENDS ${ARG_FORMS}/*.txt ${ARG_FORMS}/*.dfm)
     list(FILTER forms EXCLUDE REGEX "/CMakeLists\\.txt$")
     list(SORT forms)
+    # Pieces that descriptions include ({@include FILE}); not forms of their own.
+    file(GLOB_RECURSE pieces CONFIGURE_DEPENDS ${ARG_FORMS}/*.inc)
   endif()
   if(ARG_RESOURCES)
     file(GLOB_RECURSE resources CONFIGURE_DEPENDS ${ARG_RESOURCES}/*)
@@ -40,8 +43,9 @@ function(kaveo_embed_resources target)
     OUTPUT ${out_cpp} ${out_dir}/${ARG_FUNCTION}.h
     COMMAND ${CMAKE_COMMAND} -DOUT_DIR=${out_dir} -DFUNCTION=${ARG_FUNCTION}
             "-DFORM_FILES=${forms_arg}" "-DRESOURCE_FILES=${resources_arg}"
-            -DRESOURCE_ROOT=${ARG_RESOURCES} -DPICTURE_ROOT=${ARG_PICTURES} -P ${KAVEO_EMBED_SCRIPT}
-    DEPENDS ${forms} ${resources} ${pictures} ${KAVEO_EMBED_SCRIPT}
+            -DRESOURCE_ROOT=${ARG_RESOURCES} -DPICTURE_ROOT=${ARG_PICTURES}
+            -DFORM_ROOT=${ARG_FORMS} -P ${KAVEO_EMBED_SCRIPT}
+    DEPENDS ${forms} ${pieces} ${resources} ${pictures} ${KAVEO_EMBED_SCRIPT}
     COMMENT "Embedding resources into ${target}"
     VERBATIM)
   add_library(${target} STATIC ${out_cpp})

@@ -1,6 +1,7 @@
 #include "frontpanel/Kaveo7Frame.h"
 
 #include "frontpanel/DeviceStates.h"
+#include "frontpanel/Kaveo7FrameAreas.h"
 #include "frontpanel/Kaveo7Front.h"
 #include "frontpanel/StatusBar.h"
 #include "platform/core/ClassRegistry.h"
@@ -177,8 +178,8 @@ void RegisterKaveo7FrameClasses() {
   using platform::RegisterClass;
   using F = TKaveo7Frame;
   RegisterClass<TKaveoFrame, simdevice::TSimFrame>("TKaveoFrame");
-  RegisterClass<F, TKaveoFrame>("TKaveo7Frame")
-      .Handler("Timer1Timer", &F::Timer1Timer)
+  auto frame = RegisterClass<F, TKaveoFrame>("TKaveo7Frame");
+  frame.Handler("Timer1Timer", &F::Timer1Timer)
       .Handler("KNOBEvent", &F::KNOBEvent)
       .Handler("HARDKEY_STANDBYClick", &F::HARDKEY_STANDBYClick)
       .Handler("HARDKEY_RESETCHECKClick", &F::HARDKEY_RESETCHECKClick)
@@ -191,6 +192,11 @@ void RegisterKaveo7FrameClasses() {
       .Handler("st_ManHoldChange", &F::st_ManHoldChange)
       .Handler("st_AlarmChange", &F::st_AlarmChange)
       .Handler("st_InfoChange", &F::st_InfoChange);
+  // The screen's pages, area by area (Kaveo7Frame<Area>.cpp).
+  RegisterKaveo7FrameStartHandlers(frame);
+  RegisterKaveo7FrameSettingsHandlers(frame);
+  RegisterKaveo7FrameScreenHandlers(frame);
+  RegisterKaveo7FrameServiceHandlers(frame);
 }
 
 }  // namespace frontpanel

@@ -164,6 +164,18 @@ class TKaveo7Frame : public TKaveoFrame, public IKaveo7FrameOps {
   void st_AlarmChange(values::TValue* sender, values::TValueEvents events);
   void st_InfoChange(values::TValue* sender, values::TValueEvents events);
 
+  // --- the start pages and the start configuration (Kaveo7FrameStart.cpp) ---
+  // (end of the start pages and the start configuration)
+
+  // --- the settings pages, the mode keys' configuration (Kaveo7FrameSettings.cpp) ---
+  // (end of the settings pages and the mode keys' configuration)
+
+  // --- the standard page, measured values, graphs, screen configuration (Kaveo7FrameScreen.cpp)
+  // (end of the standard page, measured values, graphs, screen configuration)
+
+  // --- alarm limits, manoeuvres, calibration, configuration (Kaveo7FrameService.cpp) ---
+  // (end of alarm limits, manoeuvres, calibration, configuration)
+
   // A middle press on the front itself (outside the screen, a window of its own) pushes the
   // knob.
   void WndProc(platform::TMessage& message) override;
