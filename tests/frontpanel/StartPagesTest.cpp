@@ -104,6 +104,7 @@ TEST_F(StartPages, ABodyWeightDialledAndConfirmedGivesItsStartSettings) {
   const int32_t dialled = Val("strt_WeightA").GetEditValue();
   EXPECT_GT(dialled, 750);
   EXPECT_EQ(Val("strt_WeightA").AsInteger(), 750) << "not taken before the push";
+  Ticks(1);
   Save("start-weight-dialled");
   Push();
   EXPECT_EQ(Val("strt_WeightA").AsInteger(), dialled);
@@ -309,6 +310,11 @@ TEST_F(StartPages, EveryPageOfTheAreaIsShown) {
   EXPECT_TRUE(Showing("LIST_StrtTube"));
   Ticks(1);
   Save("start-page-46-list");
+  Click(Key("BUTTON_StrtTubeType"));
+  EXPECT_TRUE(Showing("LIST_StrtTube"));
+  EXPECT_FALSE(Val("strt_ATC_On").IsEditing()) << "a sibling key at the same level closes the other edit";
+  Ticks(1);
+  Save("start-page-46-tube-type");
 }
 
 }  // namespace
