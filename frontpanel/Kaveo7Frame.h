@@ -165,6 +165,20 @@ class TKaveo7Frame : public TKaveoFrame, public IKaveo7FrameOps {
   void st_InfoChange(values::TValue* sender, values::TValueEvents events);
 
   // --- the start pages and the start configuration (Kaveo7FrameStart.cpp) ---
+  KAVEO_FIELD(values::TValueSet, vsStartPages);
+  KAVEO_FIELD(values::TStringsValue, st_StartPatientChoice);
+  KAVEO_FIELD(values::TIntValue, st_StartCase);
+  KAVEO_FIELD(values::TIntValue, st_Reset_StrtPEEP);
+  KAVEO_FIELD(values::TIntValue, st_Reset_StrtVTByWeight);
+  KAVEO_FIELD(values::TIntValue, st_Reset_StrtVtByPat);
+  // The patient groups offered at start: the category keys and the data module's choice.
+  void st_StartPatientChoiceChange(values::TValue* sender, values::TValueEvents events);
+  // The confirmed patient group: the previous-patient key and where the patient key leads.
+  void st_StartCaseChange(values::TValue* sender, values::TValueEvents events);
+  // A confirmed reset key puts its group of start settings back to their defaults.
+  void st_Reset_StrtPEEPChange(values::TValue* sender, values::TValueEvents events);
+  void st_Reset_StrtVTByWeightChange(values::TValue* sender, values::TValueEvents events);
+  void st_Reset_StrtVtByPatChange(values::TValue* sender, values::TValueEvents events);
   // (end of the start pages and the start configuration)
 
   // --- the settings pages, the mode keys' configuration (Kaveo7FrameSettings.cpp) ---
