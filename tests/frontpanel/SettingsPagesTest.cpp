@@ -152,6 +152,7 @@ TEST_F(SettingsPages, ASettingDialledAndConfirmedWithTheKnobReachesTheModelAndTh
   Turn(3);
   EXPECT_EQ(Dm().VS_O2Konz->GetEditValue(), before + 3);
   EXPECT_EQ(Dm().VS_O2Konz->AsInteger(), before) << "nothing changes before the push";
+  Ticks(1);
   Save("settings_p8_edit_O2");
   PushKnob();
   EXPECT_FALSE(Dm().VS_O2Konz->IsEditing());
@@ -190,6 +191,7 @@ TEST_F(SettingsPages, AModeKeyDialsItsModeWithTheNewSettingsMarkedAndTheKnobConf
   EXPECT_FALSE(C("POTI_Vt").Visible());
   EXPECT_FALSE(C("POTI_Flow").Visible());
   EXPECT_FALSE(Dm().VS_PEEP->GetMarked()) << "SIMV has PEEP too";
+  Ticks(1);
   Save("settings_p8_dial_BIPAP");
   PushKnob();
   EXPECT_FALSE(Dm().VS_VentMode->IsEditing());
@@ -249,6 +251,7 @@ TEST_F(SettingsPages, AHelpPanelShowsWhileItsSettingIsDialledBesideTheKey) {
       EXPECT_EQ(panel.Visible(), expected) << p << " while " << where;
       if (expected) EXPECT_FALSE(Overlap(panel, key)) << p << " hides " << where;
     }
+    Ticks(1);
     if (k.panel) Save(std::string("settings_help_") + k.panel);
     PushKnob();
     for (const char* p : panels) EXPECT_FALSE(C<simdevice::TSimSubPageManager>(p).Visible()) << p << " after " << where;
@@ -378,6 +381,7 @@ TEST_F(SettingsPages, TheConfigurationKeyHoldingTheRunningModeIsDisabledWhileNoO
   EXPECT_EQ(list.Value(), F().st_Mode2);
   Turn(-1);  // a list steps by the knob's count: counter-clockwise goes down the list
   EXPECT_EQ(F().st_Mode2->GetEditValue(), 1);
+  Ticks(1);
   Save("settings_p37_edit_mode2");
   PushKnob();
   EXPECT_FALSE(list.Visible());
@@ -429,6 +433,12 @@ TEST_F(SettingsPages, PicturesOfEveryPage) {
   Dm().VS_ATC_ON->SetAsInteger(1);
   Ticks(1);
   Save("settings_page14_on");
+  // The longest mode name on a mode key.
+  F().st_Mode4->SetAsInteger(6);
+  EXPECT_EQ(Caption("Q7Button_Mode4"), "BIPAP\\line assist");
+  ShowPage(8);
+  Ticks(1);
+  Save("settings_p8_mode_keys_BIPAP_assist");
 }
 
 }  // namespace
