@@ -401,6 +401,16 @@ TEST_F(SettingsPages, TheConfigurationKeyHoldingTheRunningModeIsDisabledWhileNoO
   EXPECT_EQ(Dm().strt_Mode->AsInteger(), 5) << "MMV";
   EXPECT_FALSE(k2.Enabled()) << "now only key 2 holds the running mode";
   EXPECT_EQ(Caption("Q7Button_Mode1"), "MMV");
+  // A mode confirmed on the settings page moves the lock and the LED.
+  ShowPage(8);
+  Click(C("Q7Button_Mode1"));
+  PushKnob();
+  ASSERT_EQ(Dm().VS_VentMode->AsInteger(), 5);
+  ShowPage(37);
+  EXPECT_FALSE(k1.Enabled());
+  EXPECT_TRUE(k2.Enabled());
+  EXPECT_EQ(LedLit(k1), true);
+  EXPECT_EQ(LedLit(k2), false);
 }
 
 TEST_F(SettingsPages, TheModeKeysTakeTheirModesFromTheConfiguration) {
