@@ -15,6 +15,7 @@
 
 #include "frontpanel/Kaveo7FrameOps.h"
 #include "frontpanel/KaveoFrame.h"
+#include "frontpanel/Q7ButtonStyles.h"
 #include "frontpanel/TouchClock.h"
 #include "frontpanel/TouchStandBy.h"
 #include "frontpanel/TouchTitle2.h"
@@ -182,6 +183,17 @@ class TKaveo7Frame : public TKaveoFrame, public IKaveo7FrameOps {
   // (end of the start pages and the start configuration)
 
   // --- the settings pages, the mode keys' configuration (Kaveo7FrameSettings.cpp) ---
+  KAVEO_FIELD(values::TValueSet, vsSettings);
+  KAVEO_FIELD(values::TRefStringsValue, st_Mode2);
+  KAVEO_FIELD(values::TRefStringsValue, st_Mode3);
+  KAVEO_FIELD(values::TRefStringsValue, st_Mode4);
+  // Every mode key: the settings page, where the dialled mode's settings show.
+  void Q7Button_Mode1Click(platform::TObject* sender);
+  // The mode keys 2 to 4's configuration: the mode list follows the edit; a confirmed mode
+  // updates the configuration keys.
+  void st_Mode2Change(values::TValue* sender, values::TValueEvents events);
+  // The configuration keys' LED: on for the key that holds the running mode.
+  TQ7LEDState BUTTON_ConfMode1GetLEDState(platform::TObject* sender);
   // (end of the settings pages and the mode keys' configuration)
 
   // --- the standard page, measured values, graphs, screen configuration (Kaveo7FrameScreen.cpp)
