@@ -16,6 +16,7 @@
 #include "frontpanel/Kaveo7FrameOps.h"
 #include "frontpanel/KaveoFrame.h"
 #include "frontpanel/Q7ButtonStyles.h"
+#include "frontpanel/Q7CustomButton.h"
 #include "frontpanel/TouchClock.h"
 #include "frontpanel/TouchStandBy.h"
 #include "frontpanel/TouchTitle2.h"
@@ -28,6 +29,7 @@
 #include "simdevice/SimImage.h"
 #include "simdevice/SimPageManager.h"
 #include "simdevice/SimPanel.h"
+#include "simdevice/SimSubPageManager.h"
 #include "simdevice/SimValueDisplay.h"
 #include "values/IntValue.h"
 #include "values/LookupValue.h"
@@ -35,7 +37,9 @@
 #include "values/TimeoutValue.h"
 #include "values/ValueEvents.h"
 #include "values/ValueSet.h"
+#include "ventdata/TrendStoreValue.h"
 #include "ventdata/VentAlarmValue.h"
+#include "ventdata/VentScaleRefValue.h"
 
 namespace frontpanel {
 
@@ -197,6 +201,65 @@ class TKaveo7Frame : public TKaveoFrame, public IKaveo7FrameOps {
   // (end of the settings pages and the mode keys' configuration)
 
   // --- the standard page, measured values, graphs, screen configuration (Kaveo7FrameScreen.cpp)
+  // The measured-value sets and the graph menus (sub-pages of the screen).
+  KAVEO_FIELD(simdevice::TSimSubPageManager, SmallValues);
+  KAVEO_FIELD(simdevice::TSimSubPageManager, LargeValues);
+  KAVEO_FIELD(simdevice::TSimSubPageManager, Menu_CurveTop);
+  KAVEO_FIELD(simdevice::TSimSubPageManager, Menu_CurveBottom);
+  KAVEO_FIELD(simdevice::TSimSubPageManager, Menu_Loop1);
+  KAVEO_FIELD(simdevice::TSimSubPageManager, Menu_Loop2);
+  KAVEO_FIELD(simdevice::TSimSubPageManager, Menu_Trend1);
+  KAVEO_FIELD(simdevice::TSimSubPageManager, Menu_Trend2);
+  KAVEO_FIELD(TQ7CustomButton, btn_CurveTopMenu);
+  KAVEO_FIELD(TQ7CustomButton, btn_MenuCurveBottom);
+  KAVEO_FIELD(TQ7CustomButton, btn_LoopBottomLeftMenu);
+  KAVEO_FIELD(TQ7CustomButton, btn_LoopBottomRightMenu);
+  KAVEO_FIELD(TQ7CustomButton, btn_Trend1Menu);
+  KAVEO_FIELD(TQ7CustomButton, btn_Trend2Menu);
+  KAVEO_FIELD(TQ7CustomButton, BUTTON_KleinerAusschnitt);
+  KAVEO_FIELD(TQ7CustomButton, BUTTON_GrosserAusschnitt);
+  KAVEO_FIELD(simdevice::TSimValueDisplay, vdTrend1Spn);
+  KAVEO_FIELD(simdevice::TSimValueDisplay, vdTrend2Spn);
+  // The choice lists of the screen configuration, shown while their value is edited.
+  KAVEO_FIELD(simdevice::TCustomSimValue, LIST_VALUES);
+  KAVEO_FIELD(simdevice::TCustomSimValue, LIST_CURVES);
+  KAVEO_FIELD(simdevice::TCustomSimValue, LIST_TRENDS);
+  // The screen's choices of curves and trends and the zoom keys' range.
+  KAVEO_FIELD(values::TValueSet, vsCurveRef);
+  KAVEO_FIELD(ventdata::TLookupScaleValue, scr_Curve1);
+  KAVEO_FIELD(ventdata::TLookupScaleValue, scr_Curve2);
+  KAVEO_FIELD(ventdata::TLookupTrendStoreValue, scr_Trend1);
+  KAVEO_FIELD(ventdata::TLookupTrendStoreValue, scr_Trend2);
+  KAVEO_FIELD(values::TIntValue, st_TrendRange);
+
+  void Q7DisplayChanging(platform::TObject* sender);
+  void btn_CurveTopMenuClick(platform::TObject* sender);
+  void btn_MenuCurveBottomClick(platform::TObject* sender);
+  void btn_LoopBottomLeftMenuClick(platform::TObject* sender);
+  void btn_LoopBottomRightMenuClick(platform::TObject* sender);
+  void btn_Trend1MenuClick(platform::TObject* sender);
+  void btn_Trend2MenuClick(platform::TObject* sender);
+  void Menu_CurveTopChange(platform::TObject* sender);
+  void Menu_CurveBottomChange(platform::TObject* sender);
+  void Menu_Loop1Change(platform::TObject* sender);
+  void Menu_Loop2Change(platform::TObject* sender);
+  void Menu_Trend1Change(platform::TObject* sender);
+  void Menu_Trend2Change(platform::TObject* sender);
+  void BUTTON_Curve1PawClick(platform::TObject* sender);
+  void BUTTON_Curve2PawClick(platform::TObject* sender);
+  void BUTTON_Loop1PawVClick(platform::TObject* sender);
+  void BUTTON_Loop2PawVClick(platform::TObject* sender);
+  void btn_Trend1_1Click(platform::TObject* sender);
+  void btn_Trend2_Click(platform::TObject* sender);
+  void SmallValuesChange(platform::TObject* sender);
+  void LargeValuesChange(platform::TObject* sender);
+  void sccSet1V1Change(values::TValue* sender, values::TValueEvents events);
+  void vtcTrend1Change(values::TValue* sender, values::TValueEvents events);
+  void sccCurve1Change(values::TValue* sender, values::TValueEvents events);
+  void sccCurve2Change(values::TValue* sender, values::TValueEvents events);
+  void sccTrend1Change(values::TValue* sender, values::TValueEvents events);
+  void sccTrend2Change(values::TValue* sender, values::TValueEvents events);
+  void BUTTON_KleinerAusschnittClick(platform::TObject* sender);
   // (end of the standard page, measured values, graphs, screen configuration)
 
   // --- alarm limits, manoeuvres, calibration, configuration (Kaveo7FrameService.cpp) ---
