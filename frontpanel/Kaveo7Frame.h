@@ -181,7 +181,9 @@ class TKaveo7Frame : public TKaveoFrame, public IKaveo7FrameOps {
   KAVEO_FIELD(simdevice::TSimGraphicControl, BUTTON_Beatmung);
   KAVEO_FIELD(simdevice::TSimGraphicControl, POTI_Volume);
   KAVEO_FIELD(simdevice::TSimImage, img_Volume);
-  // The alarm tones' loudness follows st_Volume; its bar and picture show while it is edited.
+  KAVEO_FIELD(simdevice::TSimPanel, pnl_Volume);
+  // The alarm tones' loudness follows st_Volume; its bar and picture (on their panel) show while
+  // it is edited.
   void st_VolumeChange(values::TValue* sender, values::TValueEvents events);
   // After every page change, before the help line: the access-code hint on the code page, and
   // the configuration lock (the ventilation key leads past the code page while only pages of

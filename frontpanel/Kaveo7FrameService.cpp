@@ -29,6 +29,7 @@ void TKaveo7Frame::st_VolumeChange(values::TValue* sender, values::TValueEvents 
   if (events.Has(values::veEditState)) {
     const bool editing = sender->IsEditing();
     sender->SetVisible(editing);
+    pnl_Volume->SetActive(editing);
     POTI_Volume->SetActive(editing);
     img_Volume->SetActive(editing);
   }

@@ -280,14 +280,18 @@ TEST_F(ServicePages, TheLoudnessIsEditedWithItsBarShownOnlyWhileEdited) {
   auto& bar = Get<TQ7Slider>("POTI_Volume");
   EXPECT_EQ(volume.AsInteger(), 8);
   EXPECT_EQ(simdevice::AlarmBeeper->Thread().Volume(), 8);
-  EXPECT_FALSE(bar.Visible());
-  EXPECT_FALSE(F().img_Volume->Visible());
+  auto barShown = [&] {
+    const bool shown = bar.Visible();
+    EXPECT_EQ(F().img_Volume->Visible(), shown);
+    EXPECT_EQ(F().pnl_Volume->Visible(), shown);
+    return shown;
+  };
+  EXPECT_FALSE(barShown());
   EXPECT_EQ(Help(), "Change configuration : \\bmres9");
 
   ClickKey("BUTTON_Volume");
   ASSERT_TRUE(volume.IsEditing());
-  EXPECT_TRUE(bar.Visible());
-  EXPECT_TRUE(F().img_Volume->Visible());
+  EXPECT_TRUE(barShown());
   EXPECT_EQ(Help(), "Adjust loudness :\\line dial and press \\bmres10");
   Turn(4);
   EXPECT_EQ(volume.GetEditValue(), 12);
@@ -297,8 +301,7 @@ TEST_F(ServicePages, TheLoudnessIsEditedWithItsBarShownOnlyWhileEdited) {
   PushKnob();
   EXPECT_EQ(volume.AsInteger(), 12);
   EXPECT_EQ(simdevice::AlarmBeeper->Thread().Volume(), 12) << "the alarm tones follow";
-  EXPECT_FALSE(bar.Visible());
-  EXPECT_FALSE(F().img_Volume->Visible());
+  EXPECT_FALSE(barShown());
   EXPECT_TRUE(Key("BUTTON_Volume").Visible());
 
   // Cancelled by a second touch: the tones keep their loudness.
@@ -308,7 +311,7 @@ TEST_F(ServicePages, TheLoudnessIsEditedWithItsBarShownOnlyWhileEdited) {
   ClickKey("BUTTON_Volume");
   EXPECT_EQ(volume.AsInteger(), 12);
   EXPECT_EQ(simdevice::AlarmBeeper->Thread().Volume(), 12);
-  EXPECT_FALSE(bar.Visible());
+  EXPECT_FALSE(barShown());
 }
 
 // --- keys whose function is not provided --------------------------------------------------------
