@@ -25,7 +25,7 @@ using testing::FrameTest;
 constexpr uint16_t kUp = 38;  // a clockwise step: the value goes up
 constexpr uint16_t kDown = 40;
 constexpr int kHintEvent = 10;
-constexpr platform::TColor kYellow = 0x0000FFFF;
+constexpr platform::TColor kYellow = 0x0000FFFF, kKeyGreen = 0x00B5FF00;
 
 class ServicePages : public FrameTest {
  protected:
@@ -214,6 +214,7 @@ TEST_F(ServicePages, AnAlarmLimitIsEditedWithTheKnobAndConfirmed) {
   ClickKey("btnMV_UL");
   ASSERT_TRUE(mvHigh.IsEditing());
   EXPECT_EQ(key.State(), ksEditing);
+  EXPECT_EQ(PixelOf(key, 10, 4), kYellow);
   Turn(3);
   const int32_t edited = mvHigh.GetEditValue();
   EXPECT_GT(edited, before);
@@ -225,6 +226,8 @@ TEST_F(ServicePages, AnAlarmLimitIsEditedWithTheKnobAndConfirmed) {
   EXPECT_EQ(mvHigh.AsInteger(), edited);
   EXPECT_EQ(Model().GetLimit(model::VA_MVHi), edited) << "the model takes the confirmed limit";
   EXPECT_EQ(key.State(), ksOff);
+  h.Turn();
+  EXPECT_EQ(PixelOf(key, 10, 4), kKeyGreen);
 
   // The lower limit stops below the upper one.
   ClickKey("btnMV_LL");
