@@ -143,6 +143,7 @@ void TKaveo7Frame::BUTTON_PatientClick(platform::TObject*) {
 }
 
 void TKaveo7Frame::Q7DisplayChange(platform::TObject*) {
+  ServicePageChanged(Q7Display->ActivePageIndex());
   if (status_) status_->PageChanged();
 }
 

@@ -263,6 +263,21 @@ class TKaveo7Frame : public TKaveoFrame, public IKaveo7FrameOps {
   // (end of the standard page, measured values, graphs, screen configuration)
 
   // --- alarm limits, manoeuvres, calibration, configuration (Kaveo7FrameService.cpp) ---
+  KAVEO_FIELD(values::TValueSet, vsService);
+  KAVEO_FIELD(values::TIntValue, st_Volume);
+  KAVEO_FIELD(values::TIntValue, st_Limit_TDisconnect);
+  KAVEO_FIELD(values::TStringsValue, st_COM1);
+  KAVEO_FIELD(simdevice::TSimGraphicControl, BUTTON_Beatmung);
+  KAVEO_FIELD(simdevice::TSimGraphicControl, POTI_Volume);
+  KAVEO_FIELD(simdevice::TSimImage, img_Volume);
+  KAVEO_FIELD(simdevice::TSimPanel, pnl_Volume);
+  // The alarm tones' loudness follows st_Volume; its bar and picture (on their panel) show while
+  // it is edited.
+  void st_VolumeChange(values::TValue* sender, values::TValueEvents events);
+  // After every page change, before the help line: the access-code hint on the code page, and
+  // the configuration lock (the ventilation key leads past the code page while only pages of
+  // the ventilation configuration are shown).
+  void ServicePageChanged(int32_t page);
   // (end of alarm limits, manoeuvres, calibration, configuration)
 
   // A middle press on the front itself (outside the screen, a window of its own) pushes the
