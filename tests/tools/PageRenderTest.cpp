@@ -2,10 +2,14 @@
 // fixed-metric test font, where "XXXX" covers exactly 23 pixels: a label of 23 fits it, one of
 // 22 does not; a label sticking out of the screen has its text clipped; controls that only
 // touch do not overlap, one pixel in common does; an allowed pair and the controls not shown
-// (another page, inactive) are not reported. And the allow list's own reading.
+// (another page, inactive) are not reported. The walk over a page (data/forms/
+// TPageRenderWalk.txt): an edit that shows a list and a sub-page that shows a menu are states
+// of their own, each rendered once. And the allow list's own reading.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +17,7 @@
 
 #include "AllowList.h"
 #include "LayoutCheck.h"
+#include "PageRender.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/forms/FormReader.h"
 #include "platform/ui/Form.h"
@@ -20,7 +25,9 @@
 #include "simdevice/DisplayDefaults.h"
 #include "simdevice/RichText.h"
 #include "simdevice/SimPageManager.h"
+#include "simdevice/SimSubPageManager.h"
 #include "tests/support/Harness.h"
+#include "values/ValueStack.h"
 
 namespace pagerender {
 namespace {
@@ -30,20 +37,25 @@ class TPageRenderCheck : public platform::TForm {
   using TForm::TForm;
 };
 
-std::string FixtureText() {
-  std::ifstream in(std::string(KAVEO_SOURCE_DIR) + "/tests/tools/data/forms/TPageRenderCheck.txt");
+namespace fs = std::filesystem;
+
+std::string FixtureText(const char* file) {
+  std::ifstream in(std::string(KAVEO_SOURCE_DIR) + "/tests/tools/data/forms/" + file);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
 }
 
-class LayoutChecks : public ::testing::Test {
+// Reads the fixture form and shows it.
+class FixtureTest : public ::testing::Test {
  protected:
+  explicit FixtureTest(const char* file) : file_(file) {}
   void SetUp() override {
     platform::RegisterClass<TPageRenderCheck, platform::TForm>("TPageRenderCheck");
+    values::CreateValueStack();
     simdevice::CreateFallbackBitmap();
     simdevice::CreateRichTextScanner();
-    const std::string text = FixtureText();
+    const std::string text = FixtureText(file_);
     ASSERT_FALSE(text.empty());
     platform::SetRootReader([text](platform::TComponent& root) {
       if (dynamic_cast<TPageRenderCheck*>(&root)) platform::ReadComponentText(root, text, "TPageRenderCheck");
@@ -56,8 +68,20 @@ class LayoutChecks : public ::testing::Test {
     if (form_) form_->Free();
     simdevice::FreeRichTextScanner();
     simdevice::FreeFallbackBitmap();
+    values::FreeValueStack();
   }
   simdevice::TSimPageManager& Screen() { return h.Find<simdevice::TSimPageManager>("Screen"); }
+
+  testsupport::THarness h;
+  TPageRenderCheck* form_ = nullptr;
+
+ private:
+  const char* file_;
+};
+
+class LayoutChecks : public FixtureTest {
+ protected:
+  LayoutChecks() : FixtureTest("TPageRenderCheck.txt") {}
   // The screen painted whole with its text runs recorded, then checked.
   void Check(const std::string& allowText) {
     std::vector<std::string> errors;
@@ -74,8 +98,6 @@ class LayoutChecks : public ::testing::Test {
       unfit.push_back(u.control.path + (u.outside ? " outside " : " clipped ") + Describe(u.ink));
   }
 
-  testsupport::THarness h;
-  TPageRenderCheck* form_ = nullptr;
   std::vector<std::string> overlaps, unfit;
 };
 
@@ -100,6 +122,56 @@ TEST_F(LayoutChecks, TheOtherPagesControlsAreCheckedWhenItIsShownAndAnAllowedTex
   EXPECT_TRUE(unfit.empty());
   Check("");
   EXPECT_EQ(unfit, Lines{"OtherPage outside 0,3 179x9"});
+}
+
+class PageWalk : public FixtureTest {
+ protected:
+  PageWalk() : FixtureTest("TPageRenderWalk.txt") {}
+  void SetUp() override {
+    FixtureTest::SetUp();
+    dir = fs::path(::testing::TempDir()) / "pagerender-walk";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  std::vector<std::string> Files() {
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(dir)) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+  fs::path dir;
+};
+
+TEST_F(PageWalk, AnEditThatShowsAListAndASubPageThatShowsAMenuAreStatesRenderedOnce) {
+  std::vector<std::string> errors;
+  TAllowList allow = TAllowList::Parse("overlap Menu Menu/* the menu's graph and keys stand on it\n", errors);
+  TPageRender render(h, Screen(), allow, dir.string());
+  render.VisitShownPage("idle");
+  // The key holding its choice opens nothing; the key dialling another shows the same list as
+  // the rotary key did.
+  EXPECT_EQ(Files(), (Lines{"00-settings--idle-editing-modekey.png", "00-settings--idle-menu-on-keys.png",
+                            "00-settings--idle.png"}));
+  EXPECT_EQ(render.Pictures(), 3);
+  EXPECT_EQ(render.FindingCount(), 0u);
+  // Everything is put back.
+  EXPECT_EQ(values::ValueStack().GetTop(), nullptr);
+  EXPECT_FALSE(h.Find<platform::TControl>("ModeList").Visible());
+  EXPECT_EQ(h.Find<simdevice::TSimSubPageManager>("Menu").ActivePageIndex(), 0);
+  render.VisitShownPage("again");
+  EXPECT_EQ(render.Pictures(), 3) << "nothing new to show";
+}
+
+TEST_F(PageWalk, AFindingIsReportedOnceWithTheFirstStateThatShowedIt) {
+  std::vector<std::string> errors;
+  TAllowList allow = TAllowList::Parse("", errors);
+  TPageRender render(h, Screen(), allow, dir.string());
+  render.VisitShownPage("idle");
+  std::ostringstream out;
+  render.WriteFindings(out);
+  EXPECT_EQ(out.str(),
+            "page 0 Settings [idle]: overlap Menu 0,70 100x40 with Menu/MenuGraph 0,70 100x40 (and in 1 more "
+            "states)\n"
+            "page 0 Settings [idle, Menu on Keys]: overlap Menu 0,70 100x40 with Menu/MenuKey 0,70 50x20\n");
 }
 
 TEST(AllowList, MatchesPathsByPatternAndRefusesEntriesWithoutReasons) {

@@ -13,7 +13,7 @@
 #include "simdevice/SimPage.h"
 #include "simdevice/SimPageManager.h"
 #include "simdevice/SimSubPageManager.h"
-#include "tests/support/ProgramHarness.h"
+#include "tests/support/Harness.h"
 #include "values/Value.h"
 #include "values/ValueStack.h"
 
@@ -57,7 +57,7 @@ bool AddsControls(const std::vector<TPlaced>& now, const std::vector<TPlaced>& b
 
 }  // namespace
 
-TPageRender::TPageRender(testsupport::TProgramHarness& h, simdevice::TSimPageManager& screen, TAllowList& allow,
+TPageRender::TPageRender(testsupport::THarness& h, simdevice::TSimPageManager& screen, TAllowList& allow,
                          std::string folder)
     : h_(h), screen_(screen), allow_(allow), folder_(std::move(folder)) {}
 

@@ -24,7 +24,7 @@ namespace simdevice {
 class TSimPageManager;
 }
 namespace testsupport {
-class TProgramHarness;
+class THarness;
 }
 
 namespace pagerender {
@@ -33,7 +33,7 @@ class TAllowList;
 
 class TPageRender {
  public:
-  TPageRender(testsupport::TProgramHarness& h, simdevice::TSimPageManager& screen, TAllowList& allow,
+  TPageRender(testsupport::THarness& h, simdevice::TSimPageManager& screen, TAllowList& allow,
               std::string folder);
 
   // Every page in the state the device is in now (State names it in the report); the page
@@ -71,7 +71,7 @@ class TPageRender {
   void Add(int page, const std::string& state, const std::string& text);
   std::string PageName(int page) const;
 
-  testsupport::TProgramHarness& h_;
+  testsupport::THarness& h_;
   simdevice::TSimPageManager& screen_;
   TAllowList& allow_;
   std::string folder_;
