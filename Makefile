@@ -1,12 +1,14 @@
 # make run   : install what is missing, build the release into build/release, start the simulator
 # make test  : install, build build/test with ASan+UBSan, run every test
 # make build : release binaries into build/release/bin, nothing started
+# make pages : render every page of the screen into build/pages and report overlaps and texts
+#              that do not fit (tools/pagerender, on the test build)
 # make pictures : remake every picture of resources/ with tools/picturegen (and PNG previews
 #              in build/pictures-preview to look at)
 JOBS ?= $(shell nproc)
 CMAKE_COMMON = -G Ninja -DKAVEO_WERROR=$(if $(CI),ON,OFF)
 
-.PHONY: run test build deps deps-test configure-release configure-test bench fuzz clean pictures
+.PHONY: run test build deps deps-test configure-release configure-test bench fuzz clean pictures pages
 
 deps:
 	@tools/install-deps.sh build
@@ -38,6 +40,11 @@ fuzz:
 	@tools/install-deps.sh fuzz
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVEO_FUZZ=ON -DKAVEO_TESTS=OFF -DKAVEO_BENCH=OFF
 	cmake --build build/fuzz -j $(JOBS)
+
+pages: deps-test build/test/build.ninja
+	cmake --build build/test -j $(JOBS) --target pagerender
+	rm -rf build/pages
+	build/test/bin/pagerender build/pages
 
 pictures: build/release/build.ninja
 	@tools/install-deps.sh pictures

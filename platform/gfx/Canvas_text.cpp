@@ -6,6 +6,7 @@
 #include "platform/gfx/Charset.h"
 #include "platform/gfx/FontFace.h"
 #include "platform/gfx/FontManager.h"
+#include "platform/gfx/TextRunRecorder.h"
 
 namespace platform {
 
@@ -25,7 +26,36 @@ int64_t RunWidth(TFontFace& face, std::u32string_view text) {
   return w;
 }
 
+ITextRunRecorder* textRunRecorder = nullptr;
+
+// Tells the recorder where the run's glyphs land (device coordinates) and what clips them.
+void RecordTextRun(ITextRunRecorder& recorder, const TBitmap& surface, TFontFace& face, std::u32string_view text,
+                   int64_t left, int64_t baseline, const TCanvasPainter& p) {
+  int64_t l = INT64_MAX, t = INT64_MAX, r = INT64_MIN, b = INT64_MIN;
+  int64_t pen = left + p.OriginX();
+  for (char32_t cp : text) {
+    const TGlyph& g = face.Glyph(cp);
+    if (g.Width > 0 && g.Height > 0) {
+      const int64_t gx = pen + g.Left, gy = baseline + p.OriginY() - g.Top;
+      l = std::min(l, gx);
+      t = std::min(t, gy);
+      r = std::max(r, gx + g.Width);
+      b = std::max(b, gy + g.Height);
+    }
+    pen += g.Advance;
+  }
+  TTextRun run;
+  run.Surface = &surface;
+  if (l < r) run.Ink = TRect{Saturate32(l), Saturate32(t), Saturate32(r), Saturate32(b)};
+  run.Clip = p.DeviceClip();
+  run.Text = text;
+  recorder.TextRunDrawn(run);
+}
+
 }  // namespace
+
+void SetTextRunRecorder(ITextRunRecorder* recorder) { textRunRecorder = recorder; }
+ITextRunRecorder* TextRunRecorder() { return textRunRecorder; }
 
 TFontFace& TCanvas::Face() {
   TFontManager& fonts = TFontManager::Instance();
@@ -71,6 +101,7 @@ void TCanvas::TextOutAny(int32_t x, int32_t y, std::u32string_view text, const T
 
   TCanvasPainter p(*this);
   if (clip) p.Narrow(clip->Left, clip->Top, clip->Right, clip->Bottom);
+  if (textRunRecorder && target_) RecordTextRun(*textRunRecorder, *target_, face, text, left, baseline, p);
   if (p.Idle()) return;
   if (Brush.Style == TBrushStyle::bsSolid) p.Box(left, top, left + width, top + m.tmHeight, ColorToPixel(Brush.Color));
 

@@ -60,6 +60,8 @@ class TDesktop final : public ILoopHooks {
   void UpdateRect(const TRect& windowRect);
   bool InPaint() const { return painting_; }
   bool IsPaintingControl(const TControl& c) const { return paintingControl_ == &c; }
+  // The control whose paint is running, or null (what a layout check's text recorder asks).
+  TControl* PaintingControl() const { return paintingControl_; }
   // A canvas used outside a paint: it draws straight onto the surface, limited to the
   // control's visible part; what lies above it is repainted at the end of the turn.
   void PrepareDirectCanvas(TControl& c, TCanvas& canvas);

@@ -4,6 +4,7 @@
 #include "GridCanvas.h"
 #include "platform/gfx/Charset.h"
 #include "platform/gfx/TestFont.h"
+#include "platform/gfx/TextRunRecorder.h"
 
 using namespace gfxtest;
 
@@ -143,6 +144,40 @@ TEST(TextOut, ClippedTextKeepsItsPixels) {
     for (int x = 0; x < 30; ++x)
       EXPECT_EQ(clipped.At(x, y), Rect(5, 3, 17, 9).Contains(Point(x, y)) ? full.At(x, y) : kPaper);
   EXPECT_TRUE(clipped.SentinelIntact());
+}
+
+// The layout checks' hook: each run drawn on a surface, with its glyphs' boxes and its clip in
+// device coordinates; nothing once it is unset, nothing from a canvas that only measures.
+TEST(TextOut, ARecorderSeesEachRunsInkAndClip) {
+  struct Recorder : ITextRunRecorder {
+    std::vector<TTextRun> runs;
+    std::vector<std::u32string> texts;
+    void TextRunDrawn(const TTextRun& run) override {
+      runs.push_back(run);
+      texts.emplace_back(run.Text);
+    }
+  } recorder;
+  GridCanvas g(16, 12);
+  UseTestFont(g.C(), -8);  // advance 4; glyphs 3 wide, from row 2 of the cell down to row 8
+  TCanvas measure;
+  UseTestFont(measure, -8);
+  SetTextRunRecorder(&recorder);
+  g.C().TextRect(Rect(0, 0, 6, 5), 1, 1, "Ab");
+  g.C().TextOut(0, 0, "  ");
+  g.C().TextRect(Rect(20, 0, 30, 5), 21, 0, "A");  // outside the surface: clipped away whole
+  measure.TextOut(0, 0, "x");
+  SetTextRunRecorder(nullptr);
+  g.C().TextOut(0, 0, "A");
+  EXPECT_EQ(TextRunRecorder(), nullptr);
+  ASSERT_EQ(recorder.runs.size(), 3u);
+  const int b = GridCanvas::kBorder;
+  EXPECT_EQ(recorder.runs[0].Surface, &g.Bitmap());
+  EXPECT_EQ(recorder.runs[0].Ink, Rect(b + 1, b + 3, b + 8, b + 9));
+  EXPECT_EQ(recorder.runs[0].Clip, Rect(b, b, b + 6, b + 5));
+  EXPECT_EQ(recorder.texts[0], U"Ab");
+  EXPECT_TRUE(recorder.runs[1].Ink.IsEmpty()) << "spaces have no ink";
+  EXPECT_EQ(recorder.runs[2].Ink, Rect(b + 21, b + 2, b + 24, b + 8));
+  EXPECT_TRUE(recorder.runs[2].Clip.IsEmpty());
 }
 
 TEST(TextEncoding, Windows1252AndUtf16Decode) {
