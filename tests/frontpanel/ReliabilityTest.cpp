@@ -11,7 +11,7 @@
 
 #include "frontpanel/PatientPanel.h"
 #include "frontpanel/ProgramWindows.h"
-#include "frontpanel/frmKaveoMain.h"
+#include "frontpanel/frmKaveo7Main.h"
 #include "frontpanel/frmMessage.h"
 #include "tests/frontpanel/MainWindowFixture.h"
 
