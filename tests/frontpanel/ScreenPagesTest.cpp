@@ -135,6 +135,29 @@ TEST_F(ScreenPages, ATileFollowsItsMeasuredValue) {
   EXPECT_NE(Picture(tile), before);
 }
 
+TEST_F(ScreenPages, TheFreezeKeyStopsTheCurvesAndShowsTheStopSign) {
+  ToStandardPage();
+  Ticks(60);
+  auto& stop = C<simdevice::TSimGraphicControl>("vd_CurveFreeze");
+  auto& top = C<curves::TVentCurve>("curve_Top");
+  EXPECT_TRUE(stop.Showing());
+  EXPECT_EQ(V("scr_CurveFreeze").GetText(), "");
+  const uint64_t empty = Picture(stop);
+  Click(*F().HARDKEY_FREEZE);
+  EXPECT_EQ(V("scr_CurveFreeze").GetText(), "\\bmres34");
+  EXPECT_NE(Picture(stop), empty) << "the stop sign";
+  Ticks(300);  // the freeze completes at the end of the two-breath sweep
+  ASSERT_TRUE(top.IsFrozen());
+  const uint64_t frozen = Picture(top);
+  Ticks(40);
+  EXPECT_EQ(Picture(top), frozen);
+  Save("screen_p07_frozen");
+  Click(*F().HARDKEY_FREEZE);
+  EXPECT_EQ(V("scr_CurveFreeze").GetText(), "");
+  EXPECT_FALSE(top.IsFrozen());
+  EXPECT_EQ(Picture(stop), empty);
+}
+
 // --- the graph menus ---------------------------------------------------------------------------
 
 struct MenuCase {
