@@ -8,11 +8,12 @@
 #include <memory>
 
 #include "frontpanel/DeviceStates.h"
+#include "frontpanel/PatientPanel.h"
 #include "frontpanel/ProgramWindows.h"
 #include "frontpanel/Q7ValuesModule.h"
 #include "frontpanel/TouchButton.h"
-#include "frontpanel/PatientPanel.h"
 #include "frontpanel/frmMessage.h"
+#include "model/VentModel.h"
 #include "platform/host/HostEvent.h"
 #include "simdevice/HardKey.h"
 #include "simdevice/Knob.h"
@@ -66,9 +67,7 @@ class DeviceWindow {
   std::unique_ptr<TProgramWindows> windows_;
 };
 
-struct Layout {
-  int32_t screenW, screenH, offsetX, offsetY;
-};
+using Layout = ScreenLayout;
 
 class DeviceWindowLayout : public ::testing::TestWithParam<Layout> {};
 
@@ -201,6 +200,32 @@ TEST(DeviceWindowKnob, ArrowKeysAndTheWheelTurnTheKnobWhileTheDeviceIsOn) {
   w.H().Key(kEnter);
   EXPECT_EQ(pushes, 1);
   EXPECT_EQ(w.State(), dsVentilation);
+}
+
+TEST(DeviceWindowKnob, ASettingOpenedOnTheScreenFollowsTheKeysAndTheWheelAndEnterConfirmsIt) {
+  DeviceWindow w;
+  w.ToStart();
+  w.H().Key(kEnter);
+  ASSERT_EQ(w.State(), dsVentilation);
+  values::TValue& peep = *dmQ7Values->VS_PEEP;
+  const int32_t before = peep.GetAsInteger();
+  const int32_t modelBefore = model::VentModel->GetSetting(model::VS_PEEP);
+  const int entries = ventdata::VentLogger->GetEventCount();
+  peep.EditAt(3);  // as its key on the settings page opens it
+  // Clockwise raises: Up, Right and the wheel turned back, one step each.
+  w.H().Key(kUp);
+  w.H().Key(kRight);
+  w.H().MoveTo(500, 100);
+  w.H().Wheel(-120);
+  EXPECT_EQ(peep.GetEditValue(), before + 3);
+  EXPECT_EQ(peep.GetAsInteger(), before) << "not confirmed yet";
+  w.H().Key(kLeft);  // counter-clockwise lowers
+  EXPECT_EQ(peep.GetEditValue(), before + 2);
+  w.H().Key(kEnter);
+  EXPECT_FALSE(peep.IsEditing());
+  EXPECT_EQ(peep.GetAsInteger(), before + 2);
+  EXPECT_GT(model::VentModel->GetSetting(model::VS_PEEP), modelBefore);
+  EXPECT_EQ(ventdata::VentLogger->GetEventCount(), entries + 1) << "the confirmed setting is logged";
 }
 
 TEST(DeviceWindowKnob, AMiddleClickOnTheFrontPushesTheKnobOnceAndOverTheScreenNothing) {

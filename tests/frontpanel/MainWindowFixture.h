@@ -15,6 +15,11 @@
 
 namespace frontpanel {
 
+// A screen and the margin the main window leaves around its layout there.
+struct ScreenLayout {
+  int32_t screenW, screenH, offsetX, offsetY;
+};
+
 class MainWindowFixture {
  public:
   explicit MainWindowFixture(int32_t screenWidth = 1024, int32_t screenHeight = 768)

@@ -18,9 +18,7 @@ namespace {
 
 using platform::TColor;
 
-struct Layout {
-  int32_t screenW, screenH, offsetX, offsetY;
-};
+using Layout = ScreenLayout;
 
 class MainWindowLayout : public ::testing::TestWithParam<Layout> {};
 

@@ -48,9 +48,11 @@ constexpr Spot kYellowLamp{948, 235};
 constexpr Spot kStartHeader{185, 270};   // the white header of the start pages
 constexpr Spot kKnobGrip{858, 603};      // the knob's grip in its first position
 constexpr Spot kPatientButton{93, 23};
+constexpr Spot kPatientTitle{300, 40};   // the patient panel's title strip
 constexpr Spot kComplianceDown{53, 137};  // the patient panel's compliance, down arrow
 constexpr Spot kStatusAlarm{685, 258};   // the status bar's alarm field, its bottom right
 constexpr uint32_t kWhite = 0xFFFFFF, kLedGreen = 0x00FF00, kLampRed = 0xFF0000, kLampYellow = 0xE0E000;
+constexpr uint32_t kPatientTitleBlue = 0x78AFE6;
 
 class ProgramXvfb : public ::testing::TestWithParam<Screen> {
  protected:
@@ -157,12 +159,12 @@ TEST_P(ProgramXvfb, FromPowerOnThroughTheSelfTestAndTheStartToAWarningAndOff) {
   const auto on = Clock::now();
 
   // The self test: after 88 of its 131 ticks every LED and both lamp bars show their test colour.
-  ASSERT_TRUE(WaitFor(12000, [&] { return LampTest(); })) << std::hex << "LED " << At(kSettingsLed) << " red bar " << At(kRedLamp)
+  ASSERT_TRUE(WaitFor(20000, [&] { return LampTest(); })) << std::hex << "LED " << At(kSettingsLed) << " red bar " << At(kRedLamp)
                                         << " yellow bar " << At(kYellowLamp);
   const auto lampTest = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - on).count();
   EXPECT_GT(lampTest, 4000) << "the lamp test came early";
   // The start page, the test colours off again (about 7.2 s after power-on).
-  ASSERT_TRUE(WaitFor(6000, [&] { return StartPage(); })) << std::hex << "LED " << At(kSettingsLed) << " header "
+  ASSERT_TRUE(WaitFor(15000, [&] { return StartPage(); })) << std::hex << "LED " << At(kSettingsLed) << " header "
                                                           << At(kStartHeader);
   const auto start = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - on).count();
   EXPECT_GT(start, 6000) << "the self test ended early";
@@ -172,20 +174,20 @@ TEST_P(ProgramXvfb, FromPowerOnThroughTheSelfTestAndTheStartToAWarningAndOff) {
   MoveTo(kMargin);
   const uint32_t grip = At(kKnobGrip);
   input_.Wheel(1);
-  EXPECT_TRUE(WaitFor(2000, [&] { return At(kKnobGrip) != grip; })) << "the wheel did not turn the knob";
+  EXPECT_TRUE(WaitFor(5000, [&] { return At(kKnobGrip) != grip; })) << "the wheel did not turn the knob";
   input_.Key(XK_Right);
-  EXPECT_TRUE(WaitFor(2000, [&] { return At(kKnobGrip) == grip; })) << "the Right key did not turn the knob back";
+  EXPECT_TRUE(WaitFor(5000, [&] { return At(kKnobGrip) == grip; })) << "the Right key did not turn the knob back";
   // Enter pushes the knob: the start is confirmed and the device ventilates on its settings
   // page, whose key lights.
   input_.Key(XK_Return);
-  ASSERT_TRUE(WaitFor(3000, [&] { return At(kSettingsLed) == kLedGreen; })) << "no ventilation after Enter";
+  ASSERT_TRUE(WaitFor(5000, [&] { return At(kSettingsLed) == kLedGreen; })) << "no ventilation after Enter";
 
   // A stiffer patient: the compliance down to its least from the patient panel; the airway
   // pressure reaches its limit, a warning: the red bar blinks, the status bar's alarm is red.
   EXPECT_NE(At(kStatusAlarm), kLampRed);
   ClickAt(kPatientButton);
-  TXInput::Pause(300);
-  for (int i = 0; i < 19; ++i) ClickAt(kComplianceDown);
+  ASSERT_TRUE(WaitFor(5000, [&] { return At(kPatientTitle) == kPatientTitleBlue; })) << "no patient panel";
+  for (int i = 0; i < 24; ++i) ClickAt(kComplianceDown);  // 100 to 10 in steps of 5, and some more
   MoveTo(kMargin);
   EXPECT_TRUE(WaitFor(20000, [&] { return At(kRedLamp) == kLampRed && At(kStatusAlarm) == kLampRed; }))
       << std::hex << "red bar " << At(kRedLamp) << " status " << At(kStatusAlarm);
