@@ -258,11 +258,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartPages, AnUnknownStartCaseOrChoiceChangesNothing) {
   ToStart();
-  F().st_StartCase->SetAsInteger(-1);
-  Key("BUTTON_Patient").SetTargetPageIndex(3);
-  F().st_StartPatientChoice->SetAsInteger(5);  // outside the three choices
-  EXPECT_TRUE(Showing("BUTTON_Erwachsene"));
+  Click(Key("BUTTON_Paediatrie"));
+  Push();
+  ASSERT_FALSE(Key("btn_PreviousPatient").Enabled());
+  F().st_StartCase->SetAsInteger(-5);  // no patient group
+  EXPECT_FALSE(Key("btn_PreviousPatient").Enabled());
+  EXPECT_TRUE(Key("btn_PreviousPatient").Active());
+  EXPECT_EQ(Key("BUTTON_Patient").TargetPageIndex(), 2);
+  F().st_StartPatientChoice->SetAsInteger(5);  // beyond the three choices: no choice at all
+  EXPECT_EQ(F().st_StartPatientChoice->AsInteger(), -1);
+  EXPECT_TRUE(Key("BUTTON_Erwachsene").Active());
+  EXPECT_TRUE(Key("BUTTON_Paediatrie").Active());
   EXPECT_EQ(Val("strt_PatientChoice").AsInteger(), 3);
+  EXPECT_EQ(Val("strt_Patient").AsInteger(), 1);
 }
 
 // Without the data module the handlers find no start settings and leave them alone.
