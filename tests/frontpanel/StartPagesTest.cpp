@@ -290,6 +290,40 @@ TEST_F(StartPagesWithoutValues, TheHandlersFindNoModuleAndDoNoHarm) {
   EXPECT_EQ(Key("BUTTON_Patient").TargetPageIndex(), 4);
 }
 
+// The area's own controls as shown on each of its pages: inside the band below the header
+// (the check list takes the free upper area of the device check), and none over another but
+// the choice lists, which pop up over the page while their value is edited.
+TEST_F(StartPages, TheAreasControlsStayInTheBandAndClearOfEachOther) {
+  ToVentilation();
+  const platform::TRect band{0, 199, 512, 358};
+  auto shared = [](const std::string& n) {
+    for (const char* prefix : {"pnl_Status", "vd_Status", "vdStatus", "img_Status", "SimPanel6", "PAGE_"})
+      if (n.rfind(prefix, 0) == 0) return true;
+    return false;
+  };
+  for (int page : {1, 2, 3, 4, 5, 6, 38, 39, 40, 41, 42, 43, 44, 45, 46}) {
+    F().Q7Display->SetActivePageIndex(page);
+    std::vector<const platform::TControl*> shown;
+    for (int i = 0; i < F().Q7Display->ControlCount(); ++i) {
+      const platform::TControl* c = F().Q7Display->Controls(i);
+      if (!c->Visible() || shared(c->Name())) continue;
+      if (c->Name() != "TouchCheckList1") {
+        const platform::TRect r = c->BoundsRect();
+        EXPECT_TRUE(r.Left >= band.Left && r.Top >= band.Top && r.Right <= band.Right && r.Bottom <= band.Bottom)
+            << c->Name() << " on page " << page;
+      }
+      shown.push_back(c);
+    }
+    EXPECT_GE(shown.size(), 2u) << page;
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const platform::TRect a = shown[i]->BoundsRect(), b = shown[j]->BoundsRect();
+        const bool overlap = a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+        EXPECT_FALSE(overlap) << shown[i]->Name() << " and " << shown[j]->Name() << " on page " << page;
+      }
+  }
+}
+
 // Every page of the area as the trainee sees it, saved to look at.
 TEST_F(StartPages, EveryPageOfTheAreaIsShown) {
   ToStart();
