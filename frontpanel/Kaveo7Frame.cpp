@@ -115,7 +115,8 @@ void TKaveo7Frame::EditStackChanged() {
 }
 
 void TKaveo7Frame::WndProc(platform::TMessage& message) {
-  if (message.Msg == platform::WM_MBUTTONDOWN && KNOB) {
+  // A quick second middle press arrives as a double click: it pushes the knob as well.
+  if ((message.Msg == platform::WM_MBUTTONDOWN || message.Msg == platform::WM_MBUTTONDBLCLK) && KNOB) {
     KNOB->Push();
     return;
   }

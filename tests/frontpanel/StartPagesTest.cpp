@@ -82,6 +82,16 @@ TEST_F(StartPages, APaediatricPatientConfirmedWithTheKnobStartsAsPaediatric) {
   EXPECT_EQ(F().st_PatientStatus->GetText(), "P");
 }
 
+// Two quick middle clicks on the front: the second arrives as a double click and still pushes.
+TEST_F(StartPages, TwoQuickPushesConfirmTheCategoryAndThenTheStart) {
+  ToStart();
+  Click(Key("BUTTON_Paediatrie"));
+  PushKnob();
+  PushKnob();
+  EXPECT_EQ(State(), dsVentilation);
+  EXPECT_EQ(Dm().VS_PatientMode->AsInteger(), 1);
+}
+
 TEST_F(StartPages, TheAdultKeyLeadsToTheWeightAndTheKnobStartsAsAdult) {
   ToStart();
   Click(Key("BUTTON_Paediatrie"));
