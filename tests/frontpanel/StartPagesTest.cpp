@@ -82,6 +82,16 @@ TEST_F(StartPages, APaediatricPatientConfirmedWithTheKnobStartsAsPaediatric) {
   EXPECT_EQ(F().st_PatientStatus->GetText(), "P");
 }
 
+// Two quick middle clicks on the front: the second arrives as a double click and still pushes.
+TEST_F(StartPages, TwoQuickPushesConfirmTheCategoryAndThenTheStart) {
+  ToStart();
+  Click(Key("BUTTON_Paediatrie"));
+  PushKnob();
+  PushKnob();
+  EXPECT_EQ(State(), dsVentilation);
+  EXPECT_EQ(Dm().VS_PatientMode->AsInteger(), 1);
+}
+
 TEST_F(StartPages, TheAdultKeyLeadsToTheWeightAndTheKnobStartsAsAdult) {
   ToStart();
   Click(Key("BUTTON_Paediatrie"));
@@ -258,11 +268,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartPages, AnUnknownStartCaseOrChoiceChangesNothing) {
   ToStart();
-  F().st_StartCase->SetAsInteger(-1);
-  Key("BUTTON_Patient").SetTargetPageIndex(3);
-  F().st_StartPatientChoice->SetAsInteger(5);  // outside the three choices
-  EXPECT_TRUE(Showing("BUTTON_Erwachsene"));
+  Click(Key("BUTTON_Paediatrie"));
+  Push();
+  ASSERT_FALSE(Key("btn_PreviousPatient").Enabled());
+  F().st_StartCase->SetAsInteger(-5);  // no patient group
+  EXPECT_FALSE(Key("btn_PreviousPatient").Enabled());
+  EXPECT_TRUE(Key("btn_PreviousPatient").Active());
+  EXPECT_EQ(Key("BUTTON_Patient").TargetPageIndex(), 2);
+  F().st_StartPatientChoice->SetAsInteger(5);  // beyond the three choices: no choice at all
+  EXPECT_EQ(F().st_StartPatientChoice->AsInteger(), -1);
+  EXPECT_TRUE(Key("BUTTON_Erwachsene").Active());
+  EXPECT_TRUE(Key("BUTTON_Paediatrie").Active());
   EXPECT_EQ(Val("strt_PatientChoice").AsInteger(), 3);
+  EXPECT_EQ(Val("strt_Patient").AsInteger(), 1);
 }
 
 // Without the data module the handlers find no start settings and leave them alone.
@@ -280,6 +298,40 @@ TEST_F(StartPagesWithoutValues, TheHandlersFindNoModuleAndDoNoHarm) {
   EXPECT_EQ(F().st_Reset_StrtPEEP->AsInteger(), 0);
   F().st_StartCase->SetAsInteger(1);
   EXPECT_EQ(Key("BUTTON_Patient").TargetPageIndex(), 4);
+}
+
+// The area's own controls as shown on each of its pages: inside the band below the header
+// (the check list takes the free upper area of the device check), and none over another but
+// the choice lists, which pop up over the page while their value is edited.
+TEST_F(StartPages, TheAreasControlsStayInTheBandAndClearOfEachOther) {
+  ToVentilation();
+  const platform::TRect band{0, 199, 512, 358};
+  auto shared = [](const std::string& n) {
+    for (const char* prefix : {"pnl_Status", "vd_Status", "vdStatus", "img_Status", "SimPanel6", "PAGE_"})
+      if (n.rfind(prefix, 0) == 0) return true;
+    return false;
+  };
+  for (int page : {1, 2, 3, 4, 5, 6, 38, 39, 40, 41, 42, 43, 44, 45, 46}) {
+    F().Q7Display->SetActivePageIndex(page);
+    std::vector<const platform::TControl*> shown;
+    for (int i = 0; i < F().Q7Display->ControlCount(); ++i) {
+      const platform::TControl* c = F().Q7Display->Controls(i);
+      if (!c->Visible() || shared(c->Name())) continue;
+      if (c->Name() != "TouchCheckList1") {
+        const platform::TRect r = c->BoundsRect();
+        EXPECT_TRUE(r.Left >= band.Left && r.Top >= band.Top && r.Right <= band.Right && r.Bottom <= band.Bottom)
+            << c->Name() << " on page " << page;
+      }
+      shown.push_back(c);
+    }
+    EXPECT_GE(shown.size(), 2u) << page;
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const platform::TRect a = shown[i]->BoundsRect(), b = shown[j]->BoundsRect();
+        const bool overlap = a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+        EXPECT_FALSE(overlap) << shown[i]->Name() << " and " << shown[j]->Name() << " on page " << page;
+      }
+  }
 }
 
 // Every page of the area as the trainee sees it, saved to look at.
