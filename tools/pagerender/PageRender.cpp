@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 
@@ -124,7 +125,8 @@ void TPageRender::TryEdits(int page, const std::string& state, const TSignature&
       const TSignature editing = Shown();
       if (AddsControls(editing, base) && IsNew(page, editing)) Render(page, state + ", editing " + key->Name());
     }
-    stack.CancelFrom(0, true);
+    // Only what the key opened: the start state keeps its own edit open below the keys.
+    stack.CancelFrom(key->Level(), true);
     if (screen_.ActivePageIndex() != page) screen_.SetActivePageIndex(page);
   }
 }
