@@ -4,7 +4,8 @@
 // touch do not overlap, one pixel in common does; an allowed pair and the controls not shown
 // (another page, inactive) are not reported. The walk over a page (data/forms/
 // TPageRenderWalk.txt): an edit that shows a list and a sub-page that shows a menu are states
-// of their own, each rendered once. And the allow list's own reading.
+// of their own, each rendered once, and so is a value's new text. And the allow list's own
+// reading.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include "simdevice/SimPageManager.h"
 #include "simdevice/SimSubPageManager.h"
 #include "tests/support/Harness.h"
+#include "values/Value.h"
 #include "values/ValueStack.h"
 
 namespace pagerender {
@@ -159,6 +161,11 @@ TEST_F(PageWalk, AnEditThatShowsAListAndASubPageThatShowsAMenuAreStatesRenderedO
   EXPECT_EQ(h.Find<simdevice::TSimSubPageManager>("Menu").ActivePageIndex(), 0);
   render.VisitShownPage("again");
   EXPECT_EQ(render.Pictures(), 3) << "nothing new to show";
+  // The same controls, but the keys' value reads another text: rendered once more, alone.
+  h.Find<values::TValue>("Modes").SetAsInteger(2);
+  render.VisitShownPage("BIPAP");
+  EXPECT_EQ(render.Pictures(), 4);
+  EXPECT_TRUE(fs::exists(dir / "00-settings--bipap.png"));
 }
 
 TEST_F(PageWalk, AFindingIsReportedOnceWithTheFirstStateThatShowedIt) {

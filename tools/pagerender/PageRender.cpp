@@ -11,6 +11,7 @@
 #include "frontpanel/Q7CustomButton.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/PngCodec.h"
+#include "simdevice/CustomSimValue.h"
 #include "simdevice/SimPage.h"
 #include "simdevice/SimPageManager.h"
 #include "simdevice/SimSubPageManager.h"
@@ -71,10 +72,21 @@ TPageRender::TSignature TPageRender::Shown() const {
 
 bool TPageRender::IsNew(int page, const TSignature& shown) { return seen_[page].insert(shown).second; }
 
+bool TPageRender::ShowsNewTexts() {
+  bool any = false;
+  for (const TShownControl& c : ShownControls(screen_))
+    if (auto* v = dynamic_cast<const simdevice::TCustomSimValue*>(c.control); v && v->Value())
+      any = texts_.emplace(c.control, v->Value()->GetText()).second || any;
+  return any;
+}
+
 bool TPageRender::IsNewVariant() {
-  TSignature all;
-  CollectActive(screen_, all);
-  return variants_.insert(all).second;
+  TVariant variant;
+  CollectActive(screen_, variant.first);
+  for (const auto& placed : variant.first)
+    if (auto* v = dynamic_cast<const simdevice::TCustomSimValue*>(std::get<0>(placed)); v && v->Value())
+      variant.second.push_back(v->Value()->GetText());
+  return variants_.insert(variant).second;
 }
 
 std::string TPageRender::PageName(int page) const {
@@ -85,8 +97,11 @@ std::string TPageRender::PageName(int page) const {
 void TPageRender::VisitShownPage(const std::string& state) { VisitPage(screen_.ActivePageIndex(), state); }
 
 void TPageRender::VisitAllPages(const std::string& state) {
+  // The page the device shows first: a state that differs only in a text shows there.
   const simdevice::TSimPageIndex shown = screen_.ActivePageIndex();
+  if (shown >= 0) VisitPage(shown, state);
   for (int page = 0; page < screen_.Pages().Count(); ++page) {
+    if (page == shown) continue;
     screen_.SetActivePageIndex(page);
     VisitPage(page, state);
   }
@@ -95,7 +110,11 @@ void TPageRender::VisitAllPages(const std::string& state) {
 
 void TPageRender::VisitPage(int page, const std::string& state) {
   const TSignature base = Shown();
-  if (!IsNew(page, base)) return;
+  const bool newTexts = ShowsNewTexts();
+  if (!IsNew(page, base)) {
+    if (newTexts) Render(page, state);
+    return;
+  }
   Render(page, state);
   TryEdits(page, state, base);
   TrySubPages(page, state);
