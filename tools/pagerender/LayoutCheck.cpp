@@ -22,7 +22,7 @@ std::string NameOf(const platform::TControl& c) {
 void Collect(const platform::TWinControl& parent, const std::string& prefix, platform::TPoint origin,
              std::vector<TShownControl>& out) {
   for (int i = 0; i < parent.ControlCount(); ++i) {
-    const platform::TControl* c = parent.Controls(i);
+    platform::TControl* c = parent.Controls(i);
     if (!c->Showing()) continue;
     const platform::TPoint o = c->WindowOrigin();
     TShownControl shown;

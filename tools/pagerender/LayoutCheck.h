@@ -26,7 +26,7 @@ namespace pagerender {
 class TAllowList;
 
 struct TShownControl {
-  const platform::TControl* control = nullptr;
+  platform::TControl* control = nullptr;
   std::string path;      // below the screen: "Name", "Manager/Name" on a sub-page manager
   platform::TRect rect;  // in the screen's coordinates
 };

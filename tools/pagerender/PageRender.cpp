@@ -124,7 +124,7 @@ void TPageRender::TryEdits(int page, const std::string& state, const TSignature&
   // The keys first: opening an edit may show and hide controls.
   std::vector<frontpanel::TQ7CustomButton*> keys;
   for (const TShownControl& c : ShownControls(screen_))
-    if (auto* k = dynamic_cast<frontpanel::TQ7CustomButton*>(const_cast<platform::TControl*>(c.control)))
+    if (auto* k = dynamic_cast<frontpanel::TQ7CustomButton*>(c.control))
       keys.push_back(k);
   values::TValueStack& stack = values::ValueStack();
   for (frontpanel::TQ7CustomButton* key : keys) {
@@ -153,7 +153,7 @@ void TPageRender::TryEdits(int page, const std::string& state, const TSignature&
 void TPageRender::TrySubPages(int page, const std::string& state) {
   std::vector<simdevice::TSimSubPageManager*> managers;
   for (const TShownControl& c : ShownControls(screen_))
-    if (auto* m = dynamic_cast<simdevice::TSimSubPageManager*>(const_cast<platform::TControl*>(c.control)))
+    if (auto* m = dynamic_cast<simdevice::TSimSubPageManager*>(c.control))
       managers.push_back(m);
   for (simdevice::TSimSubPageManager* m : managers) {
     const simdevice::TSimPageIndex original = m->ActivePageIndex();
