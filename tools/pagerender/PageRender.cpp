@@ -96,6 +96,12 @@ std::string TPageRender::PageName(int page) const {
 
 void TPageRender::VisitShownPage(const std::string& state) { VisitPage(screen_.ActivePageIndex(), state); }
 
+void TPageRender::RenderShownPage(const std::string& state) {
+  const int page = screen_.ActivePageIndex();
+  const bool newTexts = ShowsNewTexts();
+  if (IsNew(page, Shown()) || newTexts) Render(page, state);
+}
+
 void TPageRender::VisitAllPages(const std::string& state) {
   // The page the device shows first: a state that differs only in a text shows there.
   const simdevice::TSimPageIndex shown = screen_.ActivePageIndex();

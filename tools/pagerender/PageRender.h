@@ -43,6 +43,9 @@ class TPageRender {
   void VisitAllPages(const std::string& state);
   // Only the page shown.
   void VisitShownPage(const std::string& state);
+  // The page shown, rendered alone (no edits, no sub-pages) when it shows new controls or
+  // texts: for the messages of the status bars.
+  void RenderShownPage(const std::string& state);
   // False when the screen's controls stand and read exactly as in a state visited before
   // since the last ForgetVariants: visiting its pages again would show nothing new.
   bool IsNewVariant();
