@@ -115,7 +115,9 @@ void TKaveo7Frame::EditStackChanged() {
 }
 
 void TKaveo7Frame::WndProc(platform::TMessage& message) {
-  if (message.Msg == platform::WM_MBUTTONDOWN && KNOB) {
+  // A quick second press arrives as a double click: it pushes too.
+  const bool middlePress = message.Msg == platform::WM_MBUTTONDOWN || message.Msg == platform::WM_MBUTTONDBLCLK;
+  if (middlePress && KNOB) {
     KNOB->Push();
     return;
   }
@@ -143,6 +145,7 @@ void TKaveo7Frame::BUTTON_PatientClick(platform::TObject*) {
 }
 
 void TKaveo7Frame::Q7DisplayChange(platform::TObject*) {
+  ServicePageChanged(Q7Display->ActivePageIndex());
   if (status_) status_->PageChanged();
 }
 

@@ -15,6 +15,8 @@
 
 #include "frontpanel/Kaveo7FrameOps.h"
 #include "frontpanel/KaveoFrame.h"
+#include "frontpanel/Q7ButtonStyles.h"
+#include "frontpanel/Q7CustomButton.h"
 #include "frontpanel/TouchClock.h"
 #include "frontpanel/TouchStandBy.h"
 #include "frontpanel/TouchTitle2.h"
@@ -27,6 +29,7 @@
 #include "simdevice/SimImage.h"
 #include "simdevice/SimPageManager.h"
 #include "simdevice/SimPanel.h"
+#include "simdevice/SimSubPageManager.h"
 #include "simdevice/SimValueDisplay.h"
 #include "values/IntValue.h"
 #include "values/LookupValue.h"
@@ -34,7 +37,9 @@
 #include "values/TimeoutValue.h"
 #include "values/ValueEvents.h"
 #include "values/ValueSet.h"
+#include "ventdata/TrendStoreValue.h"
 #include "ventdata/VentAlarmValue.h"
+#include "ventdata/VentScaleRefValue.h"
 
 namespace frontpanel {
 
@@ -165,15 +170,114 @@ class TKaveo7Frame : public TKaveoFrame, public IKaveo7FrameOps {
   void st_InfoChange(values::TValue* sender, values::TValueEvents events);
 
   // --- the start pages and the start configuration (Kaveo7FrameStart.cpp) ---
+  KAVEO_FIELD(values::TValueSet, vsStartPages);
+  KAVEO_FIELD(values::TStringsValue, st_StartPatientChoice);
+  KAVEO_FIELD(values::TIntValue, st_StartCase);
+  KAVEO_FIELD(values::TIntValue, st_Reset_StrtPEEP);
+  KAVEO_FIELD(values::TIntValue, st_Reset_StrtVTByWeight);
+  KAVEO_FIELD(values::TIntValue, st_Reset_StrtVtByPat);
+  // The patient groups offered at start: the category keys and the data module's choice.
+  void st_StartPatientChoiceChange(values::TValue* sender, values::TValueEvents events);
+  // The confirmed patient group: the previous-patient key and where the patient key leads.
+  void st_StartCaseChange(values::TValue* sender, values::TValueEvents events);
+  // A confirmed reset key puts its group of start settings back to their defaults.
+  void st_Reset_StrtPEEPChange(values::TValue* sender, values::TValueEvents events);
+  void st_Reset_StrtVTByWeightChange(values::TValue* sender, values::TValueEvents events);
+  void st_Reset_StrtVtByPatChange(values::TValue* sender, values::TValueEvents events);
   // (end of the start pages and the start configuration)
 
   // --- the settings pages, the mode keys' configuration (Kaveo7FrameSettings.cpp) ---
+  KAVEO_FIELD(values::TValueSet, vsSettings);
+  KAVEO_FIELD(values::TRefStringsValue, st_Mode2);
+  KAVEO_FIELD(values::TRefStringsValue, st_Mode3);
+  KAVEO_FIELD(values::TRefStringsValue, st_Mode4);
+  // Every mode key: the settings page, where the dialled mode's settings show.
+  void Q7Button_Mode1Click(platform::TObject* sender);
+  // The mode keys 2 to 4's configuration: the mode list follows the edit; a confirmed mode
+  // updates the configuration keys.
+  void st_Mode2Change(values::TValue* sender, values::TValueEvents events);
+  // The configuration keys' LED: on for the key that holds the running mode.
+  TQ7LEDState BUTTON_ConfMode1GetLEDState(platform::TObject* sender);
   // (end of the settings pages and the mode keys' configuration)
 
   // --- the standard page, measured values, graphs, screen configuration (Kaveo7FrameScreen.cpp)
+  // The measured-value sets and the graph menus (sub-pages of the screen).
+  KAVEO_FIELD(simdevice::TSimSubPageManager, SmallValues);
+  KAVEO_FIELD(simdevice::TSimSubPageManager, LargeValues);
+  KAVEO_FIELD(simdevice::TSimSubPageManager, Menu_CurveTop);
+  KAVEO_FIELD(simdevice::TSimSubPageManager, Menu_CurveBottom);
+  KAVEO_FIELD(simdevice::TSimSubPageManager, Menu_Loop1);
+  KAVEO_FIELD(simdevice::TSimSubPageManager, Menu_Loop2);
+  KAVEO_FIELD(simdevice::TSimSubPageManager, Menu_Trend1);
+  KAVEO_FIELD(simdevice::TSimSubPageManager, Menu_Trend2);
+  KAVEO_FIELD(TQ7CustomButton, btn_CurveTopMenu);
+  KAVEO_FIELD(TQ7CustomButton, btn_MenuCurveBottom);
+  KAVEO_FIELD(TQ7CustomButton, btn_LoopBottomLeftMenu);
+  KAVEO_FIELD(TQ7CustomButton, btn_LoopBottomRightMenu);
+  KAVEO_FIELD(TQ7CustomButton, btn_Trend1Menu);
+  KAVEO_FIELD(TQ7CustomButton, btn_Trend2Menu);
+  KAVEO_FIELD(TQ7CustomButton, BUTTON_KleinerAusschnitt);
+  KAVEO_FIELD(TQ7CustomButton, BUTTON_GrosserAusschnitt);
+  KAVEO_FIELD(simdevice::TSimValueDisplay, vdTrend1Spn);
+  KAVEO_FIELD(simdevice::TSimValueDisplay, vdTrend2Spn);
+  // The choice lists of the screen configuration, shown while their value is edited.
+  KAVEO_FIELD(simdevice::TCustomSimValue, LIST_VALUES);
+  KAVEO_FIELD(simdevice::TCustomSimValue, LIST_CURVES);
+  KAVEO_FIELD(simdevice::TCustomSimValue, LIST_TRENDS);
+  // The screen's choices of curves and trends and the zoom keys' range.
+  KAVEO_FIELD(values::TValueSet, vsCurveRef);
+  KAVEO_FIELD(ventdata::TLookupScaleValue, scr_Curve1);
+  KAVEO_FIELD(ventdata::TLookupScaleValue, scr_Curve2);
+  KAVEO_FIELD(ventdata::TLookupTrendStoreValue, scr_Trend1);
+  KAVEO_FIELD(ventdata::TLookupTrendStoreValue, scr_Trend2);
+  KAVEO_FIELD(values::TIntValue, st_TrendRange);
+
+  void Q7DisplayChanging(platform::TObject* sender);
+  void btn_CurveTopMenuClick(platform::TObject* sender);
+  void btn_MenuCurveBottomClick(platform::TObject* sender);
+  void btn_LoopBottomLeftMenuClick(platform::TObject* sender);
+  void btn_LoopBottomRightMenuClick(platform::TObject* sender);
+  void btn_Trend1MenuClick(platform::TObject* sender);
+  void btn_Trend2MenuClick(platform::TObject* sender);
+  void Menu_CurveTopChange(platform::TObject* sender);
+  void Menu_CurveBottomChange(platform::TObject* sender);
+  void Menu_Loop1Change(platform::TObject* sender);
+  void Menu_Loop2Change(platform::TObject* sender);
+  void Menu_Trend1Change(platform::TObject* sender);
+  void Menu_Trend2Change(platform::TObject* sender);
+  void BUTTON_Curve1PawClick(platform::TObject* sender);
+  void BUTTON_Curve2PawClick(platform::TObject* sender);
+  void BUTTON_Loop1PawVClick(platform::TObject* sender);
+  void BUTTON_Loop2PawVClick(platform::TObject* sender);
+  void btn_Trend1_1Click(platform::TObject* sender);
+  void btn_Trend2_Click(platform::TObject* sender);
+  void SmallValuesChange(platform::TObject* sender);
+  void LargeValuesChange(platform::TObject* sender);
+  void sccSet1V1Change(values::TValue* sender, values::TValueEvents events);
+  void vtcTrend1Change(values::TValue* sender, values::TValueEvents events);
+  void sccCurve1Change(values::TValue* sender, values::TValueEvents events);
+  void sccCurve2Change(values::TValue* sender, values::TValueEvents events);
+  void sccTrend1Change(values::TValue* sender, values::TValueEvents events);
+  void sccTrend2Change(values::TValue* sender, values::TValueEvents events);
+  void BUTTON_KleinerAusschnittClick(platform::TObject* sender);
   // (end of the standard page, measured values, graphs, screen configuration)
 
   // --- alarm limits, manoeuvres, calibration, configuration (Kaveo7FrameService.cpp) ---
+  KAVEO_FIELD(values::TValueSet, vsService);
+  KAVEO_FIELD(values::TIntValue, st_Volume);
+  KAVEO_FIELD(values::TIntValue, st_Limit_TDisconnect);
+  KAVEO_FIELD(values::TStringsValue, st_COM1);
+  KAVEO_FIELD(simdevice::TSimGraphicControl, BUTTON_Beatmung);
+  KAVEO_FIELD(simdevice::TSimGraphicControl, POTI_Volume);
+  KAVEO_FIELD(simdevice::TSimImage, img_Volume);
+  KAVEO_FIELD(simdevice::TSimPanel, pnl_Volume);
+  // The alarm tones' loudness follows st_Volume; its bar and picture (on their panel) show while
+  // it is edited.
+  void st_VolumeChange(values::TValue* sender, values::TValueEvents events);
+  // After every page change, before the help line: the access-code hint on the code page, and
+  // the configuration lock (the ventilation key leads past the code page while only pages of
+  // the ventilation configuration are shown).
+  void ServicePageChanged(int32_t page);
   // (end of alarm limits, manoeuvres, calibration, configuration)
 
   // A middle press on the front itself (outside the screen, a window of its own) pushes the

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frontpanel/ProgramWindows.h"
-#include "frontpanel/frmKaveoMain.h"
+#include "frontpanel/frmKaveo7Main.h"
 #include "platform/core/Component.h"
 #include "platform/core/Exception.h"
 #include "platform/host/Host.h"

@@ -4,7 +4,7 @@
 
 #include "frontpanel/LanguageSelection.h"
 #include "frontpanel/Q7ValuesModule.h"
-#include "frontpanel/frmKaveoMain.h"
+#include "frontpanel/frmKaveo7Main.h"
 #include "platform/core/Exception.h"
 #include "platform/forms/LanguageModule.h"
 #include "platform/forms/ResourceStore.h"
@@ -32,7 +32,7 @@ TProgramWindows::TProgramWindows(platform::TApplication& app) {
 TProgramWindows::~TProgramWindows() { Free(); }
 
 void TProgramWindows::Make(platform::TApplication& app) {
-  main_ = &platform::Create<TfrmKaveoMain>(static_cast<platform::TComponent&>(app));
+  main_ = &platform::Create<TfrmKaveo7Main>(static_cast<platform::TComponent&>(app));
   // The main window is the host window's, whatever top-level window was made before it.
   if (platform::TDesktop* desktop = platform::CurrentDesktop()) desktop->SetMainForm(main_);
   // Reading it binds the device's values to it and gives the device its first state.

@@ -14,7 +14,7 @@ class TApplication;
 namespace frontpanel {
 
 class TdmQ7Values;
-class TfrmKaveoMain;
+class TfrmKaveo7Main;
 
 class TProgramWindows {
  public:
@@ -23,7 +23,7 @@ class TProgramWindows {
   TProgramWindows(const TProgramWindows&) = delete;
   TProgramWindows& operator=(const TProgramWindows&) = delete;
 
-  TfrmKaveoMain& Main() const { return *main_; }
+  TfrmKaveo7Main& Main() const { return *main_; }
   TdmQ7Values& Values() const { return *values_; }
 
  private:
@@ -31,7 +31,7 @@ class TProgramWindows {
   void Free();
 
   // Owned by the application, freed here first.
-  TfrmKaveoMain* main_ = nullptr;
+  TfrmKaveo7Main* main_ = nullptr;
   TdmQ7Values* values_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "frontpanel/WindowRegistration.h"
 
+#include "frontpanel/frmKaveo7Main.h"
 #include "frontpanel/frmKaveoMain.h"
 #include "frontpanel/frmMessage.h"
 
@@ -8,6 +9,7 @@ namespace frontpanel {
 void RegisterWindowClasses() {
   RegisterMessageWindow();
   RegisterKaveoMainWindow();
+  RegisterKaveo7MainWindow();
 }
 
 }  // namespace frontpanel

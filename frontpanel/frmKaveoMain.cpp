@@ -128,9 +128,11 @@ void TfrmKaveoMain::btn_PatientClick(TObject*) {
 
 void TfrmKaveoMain::PatientPanelHidden(TObject*) { btn_Patient->SetDown(false); }
 
+bool TfrmKaveoMain::DeviceIsOn() const { return KaveoPowerSwitch->Down(); }
+
 void TfrmKaveoMain::Timer1Timer(TObject*) {
-  // Enter may have switched the device on before: the switch is down then, and stays so.
-  if (KaveoPowerSwitch->Down()) {
+  // Enter may have switched the device on before: the timer has nothing left to do then.
+  if (DeviceIsOn()) {
     Timer1->SetEnabled(false);
     return;
   }

@@ -71,11 +71,15 @@ class TfrmKaveoMain : public platform::TForm {
   void FormPaint(platform::TObject* sender);
   void btn_PatientClick(platform::TObject* sender);
   // The power-on timer, 2 s after start: the switch goes down as if clicked. Once the device
-  // is on (the switch down), it only stops.
+  // is on, it only stops.
   void Timer1Timer(platform::TObject* sender);
   // The switch turned: down stops the power-on timer for good, up ends the program. The
   // device's window switches the device first.
   virtual void KaveoPowerSwitchClick(platform::TObject* sender);
+
+ protected:
+  // Whether the device is on; here, whether the switch is down (Enter may have put it down).
+  virtual bool DeviceIsOn() const;
 
  private:
   // Covers a screen larger than the layout and moves every child by the margin.

@@ -5,7 +5,7 @@
 #include "frontpanel/Q7ValuesModule.h"
 #include "ventdata/VentLogger.h"
 
-#include "frontpanel/frmKaveoMain.h"
+#include "frontpanel/frmKaveo7Main.h"
 #include "frontpanel/frmMessage.h"
 #include "platform/forms/LanguageModule.h"
 #include "platform/forms/ResourceStore.h"

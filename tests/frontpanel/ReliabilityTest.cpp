@@ -1,7 +1,8 @@
-// A long run of random input over the whole program window on the headless harness: clicks,
-// drags, the wheel and keys anywhere (the hint window and the patient panel included), but
-// never on the power switch's hot spot, which ends the program. Nothing may crash, report an
-// error or keep growing. KAVEO_RELIABILITY_EVENTS sets the number of events (100000).
+// A long run of random input over the whole program window on the headless harness, the
+// device ventilating: clicks, drags, the wheel and keys anywhere (the device's front and
+// screen, the hint window and the patient panel included), but never on the power switch's
+// hot spot, which ends the program. Nothing may crash, report an error or keep growing.
+// KAVEO_RELIABILITY_EVENTS sets the number of events (100000).
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,11 @@
 #include <cstdio>
 #include <random>
 
+#include "frontpanel/DeviceStates.h"
+#include "frontpanel/Kaveo7Frame.h"
 #include "frontpanel/PatientPanel.h"
 #include "frontpanel/ProgramWindows.h"
-#include "frontpanel/frmKaveoMain.h"
+#include "frontpanel/frmKaveo7Main.h"
 #include "frontpanel/frmMessage.h"
 #include "tests/frontpanel/MainWindowFixture.h"
 
@@ -38,7 +41,7 @@ int EventCount() {
 // Random input in window coordinates, away from the power switch's hot spot.
 class TMonkey {
  public:
-  TMonkey(testsupport::THarness& h, const TfrmKaveoMain& main, uint32_t seed)
+  TMonkey(testsupport::THarness& h, const TfrmKaveo7Main& main, uint32_t seed)
       : h_(h), main_(main), rng_(seed) {}
 
   void Event() {
@@ -110,7 +113,7 @@ class TMonkey {
   }
 
   testsupport::THarness& h_;
-  const TfrmKaveoMain& main_;
+  const TfrmKaveo7Main& main_;
   std::mt19937 rng_;
 };
 
@@ -119,23 +122,33 @@ TEST(Reliability, RandomInputOverASimulatedHourCrashesNothingReportsNothingAndKe
   auto& h = f.H();
   TProgramWindows windows(h.App());
   windows.Main().Show();
-  h.Run(5000);  // switched on
+  TKaveo7Frame& device = *windows.Main().Device;
+  h.Run(10000);  // switched on, through the self test
+  ASSERT_EQ(device.State(), dsStart);
+  h.Key(13);  // the knob pushed: ventilation
+  ASSERT_EQ(device.State(), dsVentilation);
   TMonkey monkey(h, windows.Main(), 20261219u);
   const int events = EventCount();
   const uint32_t hourMs = 3600u * 1000u;
   uint32_t elapsed = 0;
   size_t settled = 0;
+  int ventilatingEvents = 0;  // events after which the device ventilated
   for (int i = 0; i < events; ++i) {
     monkey.Event();
     const uint32_t due = static_cast<uint32_t>(uint64_t{hourMs} * static_cast<uint64_t>(i + 1) / static_cast<uint64_t>(events));
     if (due > elapsed) h.Run(due - elapsed);
     elapsed = due;
+    // The recorder that stands in for the sound card keeps every sample it was given (22 kB a
+    // second): what the program holds is measured without it.
+    h.Audio().ClearRecording();
     if (i == events / 10) settled = HeapInUse();
+    if (device.State() == dsVentilation) ++ventilatingEvents;
     ASSERT_TRUE(h.ErrorBoxes().empty()) << "event " << i << ": " << h.ErrorBoxes().front();
   }
   const size_t end = HeapInUse();
-  std::printf("[ figure ] %d events over %u s simulated; heap %zu bytes after a tenth, %zu at the end\n", events,
-              elapsed / 1000, settled, end);
+  std::printf("[ figure ] %d events over %u s simulated; heap %zu bytes after a tenth, %zu at the end; %d events "
+              "with the device ventilating\n",
+              events, elapsed / 1000, settled, end, ventilatingEvents);
   EXPECT_LT(end, settled + (size_t{4} << 20)) << "the heap kept growing";
   EXPECT_FALSE(h.App().Terminated()) << "the power switch was turned off";
   f.Save("reliability-end");
