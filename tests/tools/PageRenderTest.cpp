@@ -126,6 +126,25 @@ TEST_F(LayoutChecks, TheOtherPagesControlsAreCheckedWhenItIsShownAndAnAllowedTex
   EXPECT_EQ(unfit, Lines{"OtherPage outside 0,3 179x9"});
 }
 
+// What painting shows: a control made Visible behind its page manager's back (a page change
+// that left it behind) is not on the page shown but a stray; a control reaching outside its
+// parent overlaps only with the part that shows.
+TEST_F(LayoutChecks, ShownControlsAreThePaintedOnesStraysAndCutControlsAreTold) {
+  h.Find<platform::TControl>("OtherPage").SetVisible(true);
+  auto paths = [](const std::vector<TShownControl>& controls) {
+    Lines out;
+    for (const TShownControl& c : controls) out.push_back(c.path);
+    return out;
+  };
+  const std::vector<TShownControl> shown = ShownControls(Screen());
+  EXPECT_EQ(paths(shown), (Lines{"Fits", "TooWide", "Panel", "PanelText", "OneOver", "Clipped"}));
+  EXPECT_EQ(paths(StrayControls(Screen())), Lines{"OtherPage"});
+  const TShownControl& clipped = shown.back();
+  EXPECT_EQ(clipped.cutBy, "Screen");
+  EXPECT_EQ(Describe(clipped.visible), "180,50 20x15");
+  EXPECT_TRUE(shown.front().cutBy.empty());
+}
+
 class PageWalk : public FixtureTest {
  protected:
   PageWalk() : FixtureTest("TPageRenderWalk.txt") {}

@@ -108,10 +108,18 @@ void TPageRender::VisitAllPages(const std::string& state) {
   if (shown >= 0) VisitPage(shown, state);
   for (int page = 0; page < screen_.Pages().Count(); ++page) {
     if (page == shown) continue;
-    screen_.SetActivePageIndex(page);
-    VisitPage(page, state);
+    if (ShowPage(page)) VisitPage(page, state);
   }
-  screen_.SetActivePageIndex(shown);
+  ShowPage(shown);
+}
+
+bool TPageRender::ShowPage(int page) {
+  // Leaving a page may send the device elsewhere (leaving the logbook in the start state
+  // reopens the start on its page); from there the page is asked for once more. A page the
+  // device does not show in this state is not visited.
+  for (int attempt = 0; attempt < 2 && screen_.ActivePageIndex() != page; ++attempt)
+    screen_.SetActivePageIndex(page);
+  return screen_.ActivePageIndex() == page;
 }
 
 void TPageRender::VisitPage(int page, const std::string& state) {
@@ -152,7 +160,7 @@ void TPageRender::TryEdits(int page, const std::string& state, const TSignature&
     }
     // Only what the key opened: the start state keeps its own edit open below the keys.
     stack.CancelFrom(key->Level(), true);
-    if (screen_.ActivePageIndex() != page) screen_.SetActivePageIndex(page);
+    if (!ShowPage(page)) return;
   }
 }
 
@@ -166,10 +174,11 @@ void TPageRender::TrySubPages(int page, const std::string& state) {
     for (int sub = 0; sub < m->Pages().Count(); ++sub) {
       if (sub == original) continue;
       m->ChangePage(sub, 0);
-      if (IsNew(page, Shown()))
+      if (screen_.ActivePageIndex() == page && IsNew(page, Shown()))
         Render(page, state + ", " + m->Name() + " on " + m->Pages().Items(sub).Name());
     }
     m->ChangePage(original, 0);
+    if (!ShowPage(page)) return;
   }
 }
 
@@ -187,6 +196,12 @@ void TPageRender::Render(int page, const std::string& state) {
               (u.outside ? " reaches outside it" : " is clipped") + ": glyphs" + where + " " + Describe(u.ink));
     }
   }
+  for (const TShownControl& c : shown)
+    if (!c.cutBy.empty() && !allow_.AllowsCut(c.path))
+      Add(page, state, c.path + " " + Describe(c.rect) + " reaches outside " + c.cutBy + ": " +
+                           (c.visible.IsEmpty() ? "none of it shows" : "only " + Describe(c.visible) + " shows"));
+  for (const TShownControl& c : StrayControls(screen_))
+    Add(page, state, c.path + " " + Describe(c.rect) + " shows although its pages do not list the page shown");
   for (const TOverlap& o : FindOverlaps(shown, allow_))
     Add(page, state,
         "overlap " + o.a.path + " " + Describe(o.a.rect) + " with " + o.b.path + " " + Describe(o.b.rect));

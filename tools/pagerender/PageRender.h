@@ -71,6 +71,8 @@ class TPageRender {
   bool ShowsNewTexts();
   // Whether the page has not yet been seen with these controls (and now is).
   bool IsNew(int page, const TSignature& shown);
+  // Shows Page; false when the device does not show it in the state it is in.
+  bool ShowPage(int page);
   void VisitPage(int page, const std::string& state);
   void TryEdits(int page, const std::string& state, const TSignature& base);
   void TrySubPages(int page, const std::string& state);
