@@ -93,16 +93,19 @@ bool TCustomPageManager::ChangePage(TSimPageIndex index, int32_t data) {
 
 void TCustomPageManager::ShowPageControls(TSimPage* oldPage, int32_t data) {
   TSimPage* newPage = GetActivePage();
+  // A control that hides or shows may change the page itself (the logbook view closes its edit
+  // when it goes): each member takes the page active when its turn comes, so the nested change
+  // and this one together leave exactly the final page shown.
   if (oldPage) {
     ForEachMember(*oldPage, [newPage](TSimControlPages& m) {
-      if (!(newPage && m.Lists(*newPage))) m.UpdateVisibility(TSimVisibilityMode::svHide);
+      if (!(newPage && m.Lists(*newPage))) m.UpdateVisibility(TSimVisibilityMode::svEvaluate);
     });
   }
   if (!newPage) return;
   ForEachMember(*newPage, [oldPage](TSimControlPages& m) {
-    if (!(oldPage && m.Lists(*oldPage))) m.UpdateVisibility(TSimVisibilityMode::svShow);
+    if (!(oldPage && m.Lists(*oldPage))) m.UpdateVisibility(TSimVisibilityMode::svEvaluate);
   });
-  newPage->Broadcast(WM_SIMPAGECHANGED, newPage->Index(), data);
+  if (GetActivePage() == newPage) newPage->Broadcast(WM_SIMPAGECHANGED, newPage->Index(), data);
 }
 
 void TCustomPageManager::SetPages(const TSimPages& pages) { pages_->Assign(pages); }

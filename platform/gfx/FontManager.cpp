@@ -70,11 +70,11 @@ constexpr int64_t kMaxHintedPixels = 96;
 class FreeTypeFace final : public TFontFace {
  public:
   static std::unique_ptr<FreeTypeFace> Open(std::shared_ptr<FontFileFace> file, int32_t height, TFontStyles style,
-                                            bool fileBold, bool fileItalic) {
+                                            bool fileBold, bool fileItalic, TFontLineOverride line) {
     FT_Size size = nullptr;
     if (FT_New_Size(file->face, &size) != 0) return nullptr;
     auto f = std::unique_ptr<FreeTypeFace>(new FreeTypeFace(std::move(file), size));
-    if (!f->Setup(height, style, fileBold, fileItalic)) return nullptr;
+    if (!f->Setup(height, style, fileBold, fileItalic, line)) return nullptr;
     return f;
   }
   ~FreeTypeFace() override { FT_Done_Size(size_); }
@@ -157,7 +157,7 @@ class FreeTypeFace final : public TFontFace {
   // Metrics by the TrueType rules: ascent and descent from the Windows metrics of the OS/2
   // table (or its typographic ones when the font asks for them), scaled so that the em is
   // |height| (negative) or the cell is height (positive).
-  bool Setup(int32_t height, TFontStyles style, bool fileBold, bool fileItalic) {
+  bool Setup(int32_t height, TFontStyles style, bool fileBold, bool fileItalic, TFontLineOverride line) {
     synthBold_ = style.Contains(TFontStyle::fsBold) && !fileBold;
     synthItalic_ = style.Contains(TFontStyle::fsItalic) && !fileItalic;
     if (!FT_IS_SCALABLE(face_) || face_->units_per_EM == 0) return false;
@@ -180,6 +180,10 @@ class FreeTypeFace final : public TFontFace {
       winD = -face_->descender;
     }
     if (winA + winD <= 0) return false;
+    const int64_t fileLine = winA + winD;  // what the file's line gap is measured against
+    // A registration may give the line of the face it stands in for.
+    if (line.ascent > 0) winA = RoundDiv(int64_t{line.ascent} * upem, 1000);
+    if (line.descent > 0) winD = RoundDiv(int64_t{line.descent} * upem, 1000);
     if (height == 0) height = -12;
     TTextMetric& m = metrics_;
     FT_F26Dot6 em26;  // the em in 1/64 pixels
@@ -207,7 +211,7 @@ class FreeTypeFace final : public TFontFace {
       m.tmAveCharWidth = Advance(U'x');
     m.tmMaxCharWidth = scale(face_->max_advance_width);
     if (hhea) {
-      const int64_t gap = hhea->Line_Gap - ((winA + winD) - (hhea->Ascender - hhea->Descender));
+      const int64_t gap = hhea->Line_Gap - (fileLine - (hhea->Ascender - hhea->Descender));
       m.tmExternalLeading = scale(gap);
     }
     if (synthBold_) {
@@ -252,6 +256,7 @@ struct FontFile {
   int index = 0;
   bool bold = false;
   bool italic = false;
+  TFontLineOverride line;
 };
 
 struct Registered {
@@ -273,12 +278,13 @@ class FontManagerImpl final : public TFontManager {
   }
   size_t Bytes() const { return bytes_; }
 
-  bool AddFile(const std::string& path, const std::vector<std::string>& aliases) {
+  bool AddFile(const std::string& path, const std::vector<std::string>& aliases, TFontLineOverride line) {
     if (!lib_->lib) return false;
     FT_Face face = nullptr;
     if (FT_New_Face(lib_->lib, path.c_str(), 0, &face) != 0) return false;
     Registered r;
     r.file.path = path;
+    r.file.line = line;
     r.file.bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
     r.file.italic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
     if (face->family_name) r.names.push_back(LowerCaseAscii(face->family_name));
@@ -318,7 +324,7 @@ class FontManagerImpl final : public TFontManager {
       const bool bold = style.Contains(TFontStyle::fsBold), italic = style.Contains(TFontStyle::fsItalic);
       for (const FontFile& f : Resolve(lname, bold, italic)) {
         if (std::shared_ptr<FontFileFace> file = OpenFile(f))
-          face = FreeTypeFace::Open(std::move(file), font.Height(), style, f.bold, f.italic);
+          face = FreeTypeFace::Open(std::move(file), font.Height(), style, f.bold, f.italic, f.line);
         if (face) break;
       }
       if (!face) face = MakeTestFontFace(font.Height(), style);  // no usable font at all
@@ -506,8 +512,8 @@ void TFontManager::Shutdown() {
 
 TFontManager::~TFontManager() = default;
 
-bool TFontManager::AddFontFile(const std::string& path, const std::vector<std::string>& aliases) {
-  return static_cast<FontManagerImpl*>(this)->AddFile(path, aliases);
+bool TFontManager::AddFontFile(const std::string& path, const std::vector<std::string>& aliases, TFontLineOverride line) {
+  return static_cast<FontManagerImpl*>(this)->AddFile(path, aliases, line);
 }
 
 void TFontManager::RemoveFontFile(const std::string& path) { static_cast<FontManagerImpl*>(this)->RemoveFile(path); }
@@ -526,7 +532,7 @@ std::string TFontManager::DisplayFontFile(const std::string& programDir) {
 
 bool TFontManager::AddDisplayFont(const std::string& programDir) {
   const std::string file = DisplayFontFile(programDir);
-  return !file.empty() && AddFontFile(file, {kDisplayFontName});
+  return !file.empty() && AddFontFile(file, {kDisplayFontName}, kDisplayFontLine);
 }
 
 std::shared_ptr<TFontFace> TFontManager::Realize(const TFont& font) {

@@ -6,6 +6,7 @@
 // budget of memory: the faces and glyphs used least recently make room (FontFace.h).
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@
 #include "platform/gfx/FontFace.h"
 
 namespace platform {
+
+// The line a registered face keeps above and below its baseline, per 1000 of its em, in place
+// of what the file gives (0: the file's own).
+struct TFontLineOverride {
+  int32_t ascent = 0;
+  int32_t descent = 0;
+};
 
 class TFontManager {
  public:
@@ -24,13 +32,18 @@ class TFontManager {
 
   // Makes a font file available under its own family name and under the given aliases
   // (compared case-insensitively). False when the file is missing or not a font.
-  bool AddFontFile(const std::string& path, const std::vector<std::string>& aliases = {});
+  bool AddFontFile(const std::string& path, const std::vector<std::string>& aliases = {}, TFontLineOverride line = {});
   void RemoveFontFile(const std::string& path);
-  // The display font "Arialrd_s.TTF" in programDir, known as "Arial Rounded WT SC"; silently
-  // nothing when it is absent.
+  // The display font "Arialrd_s.TTF" in programDir, known as "Arial Rounded WT SC", with the
+  // line of the face it stands in for (kDisplayFontLine); silently nothing when it is absent.
   bool AddDisplayFont(const std::string& programDir);
   // The display font's file in programDir (its name in any case), or empty when there is none.
   static std::string DisplayFontFile(const std::string& programDir);
+  // The display font keeps the line of the rounded sans it stands in for, 0.905 em above the
+  // baseline and 0.212 em below: its own line (1.0 and 0.25 em) spaces two-line texts further
+  // apart than the screen was laid out for (at the status bar's 11 px two lines and a symbol
+  // take 28 px of the bar's 26, instead of 25).
+  static constexpr TFontLineOverride kDisplayFontLine{905, 212};
 
   std::shared_ptr<TFontFace> Realize(const TFont& font);
   // The memory the cached faces and their glyphs hold, and its bound: whatever text is drawn

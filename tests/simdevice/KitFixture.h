@@ -82,6 +82,7 @@ class TProbe : public TSimGraphicControl {
   std::vector<int32_t> paintFlags;  // PaintFlags of every paint
   std::function<void(TProbe&)> onPageChanged;
   std::function<void(TProbe&)> onPaint;
+  std::function<void(TProbe&)> onVisibleChanged;
   TControl* replacement = nullptr;  // the answer to WM_SIMGETREPLACEMENT
   bool logPaints = false;
   bool redrawOnStrings = false;  // as the value controls do
@@ -132,6 +133,7 @@ class TProbe : public TSimGraphicControl {
   void VisibleChanged() override {
     TSimGraphicControl::VisibleChanged();
     Write(Visible() ? "shown" : "hidden");
+    if (onVisibleChanged) onVisibleChanged(*this);
   }
   void ShowingChanged() override {
     if (auto* f = dynamic_cast<TKitForm*>(Owner()); f && f->logShowing) Write("showing");

@@ -199,6 +199,30 @@ TEST_F(Pages, ABroadcastHandlerMayChangeThePageOrFreeLaterMembers) {
   EXPECT_EQ(VisibleOf({"A", "B", "C", "D", "E"}), "ABDE");
 }
 
+// A control that changes the page while it is hidden or shown (the logbook view closes its
+// edit when it goes, and the start state then asks for its own page): only the page the
+// nested change leaves active is shown, and the outer change tells no one of its page.
+TEST_F(Pages, AChangeNestedInHidingOrShowingLeavesOnlyTheFinalPageShown) {
+  P("A").onVisibleChanged = [this](TProbe& a) {
+    if (!a.Visible()) Screen().ChangePage(2, 0);
+  };
+  Screen().ChangePage(1, 0);
+  EXPECT_EQ(Screen().ActivePageIndex(), 2);
+  EXPECT_EQ(Top(), "DESub");  // B and C of page 1 stay hidden
+  EXPECT_EQ(std::count(L().begin(), L().end(), "B:page 1,0"), 0);
+  P("A").onVisibleChanged = nullptr;
+
+  Screen().ChangePage(1, 0);
+  P("C").onVisibleChanged = [this](TProbe& c) {
+    if (c.Visible()) Screen().ChangePage(0, 0);
+  };
+  Screen().ChangePage(2, 0);  // C is hidden: nothing happens
+  EXPECT_EQ(Top(), "DESub");
+  Screen().ChangePage(1, 0);  // C is shown and goes to page 0, which lists B too
+  EXPECT_EQ(Screen().ActivePageIndex(), 0);
+  EXPECT_EQ(Top(), "ABDE");
+}
+
 TEST_F(Pages, SubManagersShowTheirPagesAndPassNotificationsUp) {
   TSimSubPageManager& sub2 = Get<TSimSubPageManager>("Sub2");
   Sub().ChangePage(1, 0);

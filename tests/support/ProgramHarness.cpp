@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "frontpanel/DisplayFont.h"
 #include "frontpanel/Kaveo7Frame.h"
 #include "frontpanel/Q7ValuesModule.h"
 #include "platform/ui/Form.h"
@@ -33,6 +34,10 @@ TProgramHarness::TProgramHarness(int32_t screenWidth, int32_t screenHeight)
     : THarness(screenWidth, screenHeight, startup::TStartupLevel::slProgram, &ProgramHarnessFactory::Make) {
   if (current_) throw std::logic_error("one program harness at a time");
   current_ = this;
+  // The start-up looks for the display font beside the program; a test binary lives apart
+  // from the build's program folder, where the build copies the font: take it from there, so
+  // that tests see the screen's text as users do.
+  if (frontpanel::DisplayFontPath().empty()) frontpanel::RegisterDisplayFont(KAVEO_PROGRAM_FOLDER);
   SetRunAdvancesAudio(false);
   AddTimeListener([this](uint32_t ms) {
     if (beeperClock_ && simdevice::AlarmBeeper) beeperClock_->Advance(ms);

@@ -1,9 +1,14 @@
-// The program harness plays the alarm tones on its recorder in virtual time.
+// The program harness plays the alarm tones on its recorder in virtual time, and shows the
+// screen's text in the display font the build ships, though the test binary lives apart from it.
 
 #include "tests/support/ProgramHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "frontpanel/DisplayFont.h"
+#include "platform/gfx/FontManager.h"
 #include "simdevice/beeper/AlarmBeeper.h"
 
 namespace testsupport {
@@ -31,6 +36,16 @@ TEST(ProgramHarness, AlarmTonesPlayOnTheRecorderAlongWithVirtualTime) {
   EXPECT_EQ(bytes, 48033u);
   EXPECT_EQ(ends, 1);  // 4.36 s of tone inside the 6 s
   EXPECT_NEAR(static_cast<double>(h.Audio().SampleClock()), 6000 * 22.05, 23.0);
+}
+
+TEST(ProgramHarness, RegistersTheDisplayFontOfTheBuildsProgramFolder) {
+  const std::string shipped = platform::TFontManager::DisplayFontFile(KAVEO_PROGRAM_FOLDER);
+  if (shipped.empty()) GTEST_SKIP() << "the build has no display font (tools/install-deps.sh installs it)";
+  {
+    TProgramHarness h;
+    EXPECT_EQ(std::filesystem::path(frontpanel::DisplayFontPath()), std::filesystem::path(shipped));
+  }
+  EXPECT_TRUE(frontpanel::DisplayFontPath().empty()) << "the start-up lets it go with the harness";
 }
 
 }  // namespace

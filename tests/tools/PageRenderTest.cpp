@@ -4,7 +4,8 @@
 // touch do not overlap, one pixel in common does; an allowed pair and the controls not shown
 // (another page, inactive) are not reported. The walk over a page (data/forms/
 // TPageRenderWalk.txt): an edit that shows a list and a sub-page that shows a menu are states
-// of their own, each rendered once. And the allow list's own reading.
+// of their own, each rendered once, and so is a value's new text. And the allow list's own
+// reading.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include "simdevice/SimPageManager.h"
 #include "simdevice/SimSubPageManager.h"
 #include "tests/support/Harness.h"
+#include "values/Value.h"
 #include "values/ValueStack.h"
 
 namespace pagerender {
@@ -124,6 +126,25 @@ TEST_F(LayoutChecks, TheOtherPagesControlsAreCheckedWhenItIsShownAndAnAllowedTex
   EXPECT_EQ(unfit, Lines{"OtherPage outside 0,3 179x9"});
 }
 
+// What painting shows: a control made Visible behind its page manager's back (a page change
+// that left it behind) is not on the page shown but a stray; a control reaching outside its
+// parent overlaps only with the part that shows.
+TEST_F(LayoutChecks, ShownControlsAreThePaintedOnesStraysAndCutControlsAreTold) {
+  h.Find<platform::TControl>("OtherPage").SetVisible(true);
+  auto paths = [](const std::vector<TShownControl>& controls) {
+    Lines out;
+    for (const TShownControl& c : controls) out.push_back(c.path);
+    return out;
+  };
+  const std::vector<TShownControl> shown = ShownControls(Screen());
+  EXPECT_EQ(paths(shown), (Lines{"Fits", "TooWide", "Panel", "PanelText", "OneOver", "Clipped"}));
+  EXPECT_EQ(paths(StrayControls(Screen())), Lines{"OtherPage"});
+  const TShownControl& clipped = shown.back();
+  EXPECT_EQ(clipped.cutBy, "Screen");
+  EXPECT_EQ(Describe(clipped.visible), "180,50 20x15");
+  EXPECT_TRUE(shown.front().cutBy.empty());
+}
+
 class PageWalk : public FixtureTest {
  protected:
   PageWalk() : FixtureTest("TPageRenderWalk.txt") {}
@@ -159,6 +180,11 @@ TEST_F(PageWalk, AnEditThatShowsAListAndASubPageThatShowsAMenuAreStatesRenderedO
   EXPECT_EQ(h.Find<simdevice::TSimSubPageManager>("Menu").ActivePageIndex(), 0);
   render.VisitShownPage("again");
   EXPECT_EQ(render.Pictures(), 3) << "nothing new to show";
+  // The same controls, but the keys' value reads another text: rendered once more, alone.
+  h.Find<values::TValue>("Modes").SetAsInteger(2);
+  render.VisitShownPage("BIPAP");
+  EXPECT_EQ(render.Pictures(), 4);
+  EXPECT_TRUE(fs::exists(dir / "00-settings--bipap.png"));
 }
 
 TEST_F(PageWalk, AFindingIsReportedOnceWithTheFirstStateThatShowedIt) {

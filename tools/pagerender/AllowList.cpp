@@ -49,7 +49,8 @@ TAllowList TAllowList::Parse(std::string_view text, std::vector<std::string>& er
     TEntry e;
     e.line = number;
     e.overlap = kind == "overlap";
-    if (!e.overlap && kind != "text") {
+    e.cut = kind == "cut";
+    if (!e.overlap && !e.cut && kind != "text") {
       errors.push_back("line " + std::to_string(number) + ": unknown entry '" + kind + "'");
       continue;
     }
@@ -78,9 +79,13 @@ bool TAllowList::AllowsOverlap(std::string_view pathA, std::string_view pathB) {
   return false;
 }
 
-bool TAllowList::AllowsText(std::string_view path) {
+bool TAllowList::AllowsText(std::string_view path) { return AllowsSingle(false, path); }
+
+bool TAllowList::AllowsCut(std::string_view path) { return AllowsSingle(true, path); }
+
+bool TAllowList::AllowsSingle(bool cut, std::string_view path) {
   for (TEntry& e : entries_) {
-    if (!e.overlap && PathMatches(e.first, path)) {
+    if (!e.overlap && e.cut == cut && PathMatches(e.first, path)) {
       ++e.uses;
       return true;
     }

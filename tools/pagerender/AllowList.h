@@ -4,6 +4,7 @@
 //
 //   overlap  PATTERN  PATTERN  reason     two shown controls may overlap
 //   text     PATTERN           reason     a control's text may reach outside it or be clipped
+//   cut      PATTERN           reason     a control may reach outside its parent
 //
 // A PATTERN names controls by their path below the screen: the control's name, or
 // "Manager/Name" for a control on a sub-page manager's pages; '*' stands for any run of
@@ -24,7 +25,8 @@ bool PathMatches(std::string_view pattern, std::string_view path);
 class TAllowList {
  public:
   struct TEntry {
-    bool overlap = false;  // else a text entry
+    bool overlap = false;  // else a text or cut entry
+    bool cut = false;
     std::string first;
     std::string second;  // overlap entries only
     std::string reason;
@@ -37,9 +39,11 @@ class TAllowList {
 
   bool AllowsOverlap(std::string_view pathA, std::string_view pathB);
   bool AllowsText(std::string_view path);
+  bool AllowsCut(std::string_view path);
   const std::vector<TEntry>& Entries() const { return entries_; }
 
  private:
+  bool AllowsSingle(bool cut, std::string_view path);
   std::vector<TEntry> entries_;
 };
 

@@ -7,6 +7,7 @@
 #include "PageRender.h"
 #include "frontpanel/DeviceState.h"
 #include "frontpanel/Kaveo7Frame.h"
+#include "model/VentModel.h"
 #include "tests/support/ProgramHarness.h"
 #include "values/Value.h"
 
@@ -75,6 +76,36 @@ class TWalk {
     h_.Turn();
   }
 
+  // Every alarm message with its advice and the help line, and every limit message, in the
+  // bars of the page shown.
+  void Messages(frontpanel::TKaveo7Frame& frame) {
+    model::TVentModel* model = model::VentModel;
+    values::TValue* info = Find("st_Info");
+    values::TValue* clip = Find("VS_ClipInfo");
+    if (!model || !info) return;
+    info->SetAsInteger(1);
+    const std::pair<model::TVentMessageFlags*, int> sets[] = {
+        {model->Advisories.get(), 0}, {model->Cautions.get(), 16}, {model->Warnings.get(), 32}};
+    for (auto [set, first] : sets) {
+      for (int bit = 0; first + bit < (first == 32 ? 64 : first + 16); ++bit) {
+        set->SetValue(static_cast<int32_t>(uint32_t{1} << bit));
+        render_.RenderShownPage("ventilation, help line, alarm " + std::to_string(first + bit));
+        set->SetValue(0);
+      }
+    }
+    frame.st_Alarm->ResetAlarms();
+    if (clip) {
+      const int32_t original = clip->AsInteger();
+      for (int32_t message = 1; message < 64; ++message) {
+        clip->SetAsInteger(message);
+        render_.RenderShownPage("ventilation, limit message " + std::to_string(message));
+      }
+      clip->SetAsInteger(original);
+    }
+    info->SetAsInteger(0);
+    h_.Turn();
+  }
+
   std::vector<std::string> missing_;
 
  private:
@@ -109,6 +140,8 @@ std::vector<std::string> WalkDeviceStates(TPageRender& render, testsupport::TPro
     walk.Combinations("ventilation, help line", {});
     info->SetAsInteger(0);
   }
+
+  walk.Messages(frame);
 
   frame.SetState(frontpanel::dsStandby);
   h.Turn();

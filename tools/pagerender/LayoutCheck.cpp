@@ -8,6 +8,11 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/WinControl.h"
+#include "simdevice/CustomPageManager.h"
+#include "simdevice/SimControlPages.h"
+#include "simdevice/SimGraphicControl.h"
+#include "simdevice/SimPage.h"
+#include "simdevice/SimSubPageManager.h"
 
 namespace pagerender {
 
@@ -19,19 +24,48 @@ std::string NameOf(const platform::TControl& c) {
   return c.Name().empty() ? "<" + std::string(c.ClassName()) + ">" : c.Name();
 }
 
+bool OnShownPage(const simdevice::TSimControlPages& m);
+
+TRect ScreenRect(const platform::TWinControl& screen) { return platform::Rect(0, 0, screen.Width(), screen.Height()); }
+
+// The page membership of a screen control or sub-page manager; null for other controls.
+const simdevice::TSimControlPages* MembershipOf(const platform::TControl& c) {
+  if (auto* s = dynamic_cast<const simdevice::TSimGraphicControl*>(&c)) return &s->Pages();
+  if (auto* m = dynamic_cast<const simdevice::TSimSubPageManager*>(&c)) return &m->ParentPages();
+  return nullptr;
+}
+
 void Collect(const platform::TWinControl& parent, const std::string& prefix, platform::TPoint origin,
-             std::vector<TShownControl>& out) {
+             const TRect& clip, const std::string& clipName, std::vector<TShownControl>& out,
+             std::vector<TShownControl>* strays) {
   for (int i = 0; i < parent.ControlCount(); ++i) {
-    const platform::TControl* c = parent.Controls(i);
-    if (!c->Showing()) continue;
+    platform::TControl* c = parent.Controls(i);
+    // Painting walks the Visible controls below a Visible parent; a member of a page manager
+    // belongs there only while it is active and its pages list the manager's page.
+    if (!c->Visible()) continue;
     const platform::TPoint o = c->WindowOrigin();
     TShownControl shown;
     shown.control = c;
     shown.path = prefix + NameOf(*c);
     shown.rect = platform::Bounds(o.X - origin.X, o.Y - origin.Y, c->Width(), c->Height());
+    shown.visible = platform::Intersect(shown.rect, clip);
+    if (shown.visible != shown.rect) shown.cutBy = clipName;
+    if (const simdevice::TSimControlPages* m = MembershipOf(*c); m && !OnShownPage(*m)) {
+      if (strays) strays->push_back(shown);
+      continue;
+    }
     out.push_back(shown);
-    if (auto* w = dynamic_cast<const platform::TWinControl*>(c)) Collect(*w, shown.path + "/", origin, out);
+    if (auto* w = dynamic_cast<const platform::TWinControl*>(c))
+      Collect(*w, shown.path + "/", origin, shown.visible, shown.cutBy.empty() ? NameOf(*c) : shown.cutBy, out,
+              strays);
   }
+}
+
+bool OnShownPage(const simdevice::TSimControlPages& m) {
+  if (!m.Active()) return false;
+  if (!m.Manager() || m.PageCount() == 0) return true;
+  const simdevice::TSimPage* page = m.Manager()->GetActivePage();
+  return page && m.Lists(*page);
 }
 
 bool Inside(const TRect& inner, const TRect& outer) {
@@ -61,8 +95,15 @@ void AppendUtf8(std::string& s, char32_t cp) {
 
 std::vector<TShownControl> ShownControls(const platform::TWinControl& screen) {
   std::vector<TShownControl> out;
-  Collect(screen, "", screen.WindowOrigin(), out);
+  Collect(screen, "", screen.WindowOrigin(), ScreenRect(screen), NameOf(screen), out, nullptr);
   return out;
+}
+
+std::vector<TShownControl> StrayControls(const platform::TWinControl& screen) {
+  std::vector<TShownControl> shown;
+  std::vector<TShownControl> strays;
+  Collect(screen, "", screen.WindowOrigin(), ScreenRect(screen), NameOf(screen), shown, &strays);
+  return strays;
 }
 
 std::vector<TOverlap> FindOverlaps(const std::vector<TShownControl>& shown, TAllowList& allow) {
@@ -71,7 +112,7 @@ std::vector<TOverlap> FindOverlaps(const std::vector<TShownControl>& shown, TAll
     for (size_t j = i + 1; j < shown.size(); ++j) {
       const TShownControl& a = shown[i];
       const TShownControl& b = shown[j];
-      if (platform::Intersect(a.rect, b.rect).IsEmpty()) continue;
+      if (platform::Intersect(a.visible, b.visible).IsEmpty()) continue;
       if (allow.AllowsOverlap(a.path, b.path)) continue;
       found.push_back(TOverlap{a, b});
     }

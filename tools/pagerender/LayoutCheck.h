@@ -26,19 +26,26 @@ namespace pagerender {
 class TAllowList;
 
 struct TShownControl {
-  const platform::TControl* control = nullptr;
+  platform::TControl* control = nullptr;
   std::string path;      // below the screen: "Name", "Manager/Name" on a sub-page manager
   platform::TRect rect;  // in the screen's coordinates
+  platform::TRect visible;  // Rect clipped by the parents up to the screen, as painting clips it
+  std::string cutBy;        // the first parent that clips Rect, if any
 };
 
-// Every showing control of the screen's tree (not the screen itself), parents before their
-// children.
+// Every control of the screen's tree (not the screen itself) that painting draws on the page
+// shown, parents before their children: Visible, below Visible parents, and for a member of a
+// page manager active and on the manager's page (or on no page).
 std::vector<TShownControl> ShownControls(const platform::TWinControl& screen);
+// The Visible controls below Visible parents that their page membership does not put on the
+// page shown: the screen's own fault, a page change that left them behind.
+std::vector<TShownControl> StrayControls(const platform::TWinControl& screen);
 
 struct TOverlap {
   TShownControl a, b;
 };
-// The pairs whose rectangles share a pixel (touching edges do not), less the allowed ones.
+// The pairs whose visible rectangles share a pixel (touching edges do not), less the allowed
+// ones.
 std::vector<TOverlap> FindOverlaps(const std::vector<TShownControl>& shown, TAllowList& allow);
 
 // Keeps the text runs painted while it lives; one log at a time.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 
@@ -10,6 +11,7 @@
 #include "frontpanel/Q7CustomButton.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/PngCodec.h"
+#include "simdevice/CustomSimValue.h"
 #include "simdevice/SimPage.h"
 #include "simdevice/SimPageManager.h"
 #include "simdevice/SimSubPageManager.h"
@@ -70,10 +72,21 @@ TPageRender::TSignature TPageRender::Shown() const {
 
 bool TPageRender::IsNew(int page, const TSignature& shown) { return seen_[page].insert(shown).second; }
 
+bool TPageRender::ShowsNewTexts() {
+  bool any = false;
+  for (const TShownControl& c : ShownControls(screen_))
+    if (auto* v = dynamic_cast<const simdevice::TCustomSimValue*>(c.control); v && v->Value())
+      any = texts_.emplace(c.control, v->Value()->GetText()).second || any;
+  return any;
+}
+
 bool TPageRender::IsNewVariant() {
-  TSignature all;
-  CollectActive(screen_, all);
-  return variants_.insert(all).second;
+  TVariant variant;
+  CollectActive(screen_, variant.first);
+  for (const auto& placed : variant.first)
+    if (auto* v = dynamic_cast<const simdevice::TCustomSimValue*>(std::get<0>(placed)); v && v->Value())
+      variant.second.push_back(v->Value()->GetText());
+  return variants_.insert(variant).second;
 }
 
 std::string TPageRender::PageName(int page) const {
@@ -83,18 +96,39 @@ std::string TPageRender::PageName(int page) const {
 
 void TPageRender::VisitShownPage(const std::string& state) { VisitPage(screen_.ActivePageIndex(), state); }
 
+void TPageRender::RenderShownPage(const std::string& state) {
+  const int page = screen_.ActivePageIndex();
+  const bool newTexts = ShowsNewTexts();
+  if (IsNew(page, Shown()) || newTexts) Render(page, state);
+}
+
 void TPageRender::VisitAllPages(const std::string& state) {
+  // The page the device shows first: a state that differs only in a text shows there.
   const simdevice::TSimPageIndex shown = screen_.ActivePageIndex();
+  if (shown >= 0) VisitPage(shown, state);
   for (int page = 0; page < screen_.Pages().Count(); ++page) {
-    screen_.SetActivePageIndex(page);
-    VisitPage(page, state);
+    if (page == shown) continue;
+    if (ShowPage(page)) VisitPage(page, state);
   }
-  screen_.SetActivePageIndex(shown);
+  ShowPage(shown);
+}
+
+bool TPageRender::ShowPage(int page) {
+  // Leaving a page may send the device elsewhere (leaving the logbook in the start state
+  // reopens the start on its page); from there the page is asked for once more. A page the
+  // device does not show in this state is not visited.
+  for (int attempt = 0; attempt < 2 && screen_.ActivePageIndex() != page; ++attempt)
+    screen_.SetActivePageIndex(page);
+  return screen_.ActivePageIndex() == page;
 }
 
 void TPageRender::VisitPage(int page, const std::string& state) {
   const TSignature base = Shown();
-  if (!IsNew(page, base)) return;
+  const bool newTexts = ShowsNewTexts();
+  if (!IsNew(page, base)) {
+    if (newTexts) Render(page, state);
+    return;
+  }
   Render(page, state);
   TryEdits(page, state, base);
   TrySubPages(page, state);
@@ -104,7 +138,7 @@ void TPageRender::TryEdits(int page, const std::string& state, const TSignature&
   // The keys first: opening an edit may show and hide controls.
   std::vector<frontpanel::TQ7CustomButton*> keys;
   for (const TShownControl& c : ShownControls(screen_))
-    if (auto* k = dynamic_cast<frontpanel::TQ7CustomButton*>(const_cast<platform::TControl*>(c.control)))
+    if (auto* k = dynamic_cast<frontpanel::TQ7CustomButton*>(c.control))
       keys.push_back(k);
   values::TValueStack& stack = values::ValueStack();
   for (frontpanel::TQ7CustomButton* key : keys) {
@@ -124,25 +158,27 @@ void TPageRender::TryEdits(int page, const std::string& state, const TSignature&
       const TSignature editing = Shown();
       if (AddsControls(editing, base) && IsNew(page, editing)) Render(page, state + ", editing " + key->Name());
     }
-    stack.CancelFrom(0, true);
-    if (screen_.ActivePageIndex() != page) screen_.SetActivePageIndex(page);
+    // Only what the key opened: the start state keeps its own edit open below the keys.
+    stack.CancelFrom(key->Level(), true);
+    if (!ShowPage(page)) return;
   }
 }
 
 void TPageRender::TrySubPages(int page, const std::string& state) {
   std::vector<simdevice::TSimSubPageManager*> managers;
   for (const TShownControl& c : ShownControls(screen_))
-    if (auto* m = dynamic_cast<simdevice::TSimSubPageManager*>(const_cast<platform::TControl*>(c.control)))
+    if (auto* m = dynamic_cast<simdevice::TSimSubPageManager*>(c.control))
       managers.push_back(m);
   for (simdevice::TSimSubPageManager* m : managers) {
     const simdevice::TSimPageIndex original = m->ActivePageIndex();
     for (int sub = 0; sub < m->Pages().Count(); ++sub) {
       if (sub == original) continue;
       m->ChangePage(sub, 0);
-      if (IsNew(page, Shown()))
+      if (screen_.ActivePageIndex() == page && IsNew(page, Shown()))
         Render(page, state + ", " + m->Name() + " on " + m->Pages().Items(sub).Name());
     }
     m->ChangePage(original, 0);
+    if (!ShowPage(page)) return;
   }
 }
 
@@ -160,6 +196,12 @@ void TPageRender::Render(int page, const std::string& state) {
               (u.outside ? " reaches outside it" : " is clipped") + ": glyphs" + where + " " + Describe(u.ink));
     }
   }
+  for (const TShownControl& c : shown)
+    if (!c.cutBy.empty() && !allow_.AllowsCut(c.path))
+      Add(page, state, c.path + " " + Describe(c.rect) + " reaches outside " + c.cutBy + ": " +
+                           (c.visible.IsEmpty() ? "none of it shows" : "only " + Describe(c.visible) + " shows"));
+  for (const TShownControl& c : StrayControls(screen_))
+    Add(page, state, c.path + " " + Describe(c.rect) + " shows although its pages do not list the page shown");
   for (const TOverlap& o : FindOverlaps(shown, allow_))
     Add(page, state,
         "overlap " + o.a.path + " " + Describe(o.a.rect) + " with " + o.b.path + " " + Describe(o.b.rect));

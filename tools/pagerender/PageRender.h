@@ -4,7 +4,8 @@
 // recorded, checks it (LayoutCheck.h) and saves it as PNG. A page that is rendered is also
 // tried with each of its values opened for editing the way its keys open them, and with each
 // page of the sub-page managers on it: an edit or a sub-page that shows controls the page did
-// not show is a state of its own.
+// not show is a state of its own. A page whose controls are known but where a value control
+// shows a text it never showed before (the mode's name in the status bar) is rendered too.
 //
 // Findings are kept once each (page, controls, places, text), with the first state that
 // showed them and the number of further states that did.
@@ -15,6 +16,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -41,8 +43,11 @@ class TPageRender {
   void VisitAllPages(const std::string& state);
   // Only the page shown.
   void VisitShownPage(const std::string& state);
-  // False when the screen's controls stand exactly as in a state visited before since the
-  // last ForgetVariants: visiting its pages again would show nothing new.
+  // The page shown, rendered alone (no edits, no sub-pages) when it shows new controls or
+  // texts: for the messages of the status bars.
+  void RenderShownPage(const std::string& state);
+  // False when the screen's controls stand and read exactly as in a state visited before
+  // since the last ForgetVariants: visiting its pages again would show nothing new.
   bool IsNewVariant();
   void ForgetVariants() { variants_.clear(); }
 
@@ -62,8 +67,12 @@ class TPageRender {
   };
 
   TSignature Shown() const;
+  // Whether a shown value control shows a text it has not shown before (and now has).
+  bool ShowsNewTexts();
   // Whether the page has not yet been seen with these controls (and now is).
   bool IsNew(int page, const TSignature& shown);
+  // Shows Page; false when the device does not show it in the state it is in.
+  bool ShowPage(int page);
   void VisitPage(int page, const std::string& state);
   void TryEdits(int page, const std::string& state, const TSignature& base);
   void TrySubPages(int page, const std::string& state);
@@ -76,7 +85,10 @@ class TPageRender {
   TAllowList& allow_;
   std::string folder_;
   std::map<int, std::set<TSignature>> seen_;
-  std::set<TSignature> variants_;
+  // The controls the screen holds active, and the texts of its value controls.
+  using TVariant = std::pair<TSignature, std::vector<std::string>>;
+  std::set<TVariant> variants_;
+  std::set<std::pair<const platform::TControl*, std::string>> texts_;
   std::map<std::string, TFinding> findings_;  // by what was found
   int pictures_ = 0;
 };

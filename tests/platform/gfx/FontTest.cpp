@@ -65,6 +65,33 @@ TEST(Fonts, AFontAskingForItsTypographicMetricsGetsThem) {
   }
 }
 
+// A registration may give a face the line of the face it stands in for: the display font
+// keeps the rounded sans' 0.905 em above and 0.212 em below the baseline, so that two lines of
+// the status bar's 11 px fit its 26 px (12 px a line, not 14).
+TEST(Fonts, ARegisteredLineReplacesTheFilesAscentOrDescent) {
+  const char* quicksand = "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf";
+  if (!fs::exists(quicksand)) GTEST_SKIP() << "no Quicksand installed";
+  struct Case {
+    TFontLineOverride line;
+    int32_t height, ascent, descent;
+  } cases[] = {{TFontManager::kDisplayFontLine, -11, 10, 2},
+               {TFontManager::kDisplayFontLine, -15, 14, 3},
+               {{0, 0}, -11, 11, 3},
+               {{800, 0}, -15, 12, 4}};
+  for (const Case& k : cases) {
+    TFontManager::Instance().AddFontFile(quicksand, {"Line Probe"}, k.line);
+    TCanvas c;
+    c.Font.SetName("Line Probe");
+    c.Font.SetHeight(k.height);
+    const TTextMetric m = c.GetTextMetrics();
+    EXPECT_EQ(m.tmAscent, k.ascent) << k.line.ascent << " at " << k.height;
+    EXPECT_EQ(m.tmDescent, k.descent) << k.line.ascent << " at " << k.height;
+    EXPECT_EQ(m.tmHeight, m.tmAscent + m.tmDescent);
+    EXPECT_EQ(m.tmExternalLeading, 0) << "the file's own gap";
+    TFontManager::Instance().RemoveFontFile(quicksand);
+  }
+}
+
 TEST(Fonts, ScreenFamiliesMapToInstalledSansFaces) {
   TCanvas c;
   const std::string sans = FamilyOf(c, "Arial");
