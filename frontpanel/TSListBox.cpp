@@ -27,6 +27,8 @@ void TTSListBox::ValueChanged(values::TValue* value, values::TValueEvents events
     const bool opened = editing && !Active();
     SetActive(editing);
     if (opened) {
+      // The list pops up over the page's keys beside it, whichever the form gives first.
+      BringToFront();
       SetTopIndex(0);
       ScrollToSelection();
     }

@@ -154,6 +154,79 @@ TEST_F(ServicePages, TheNavigationKeysStandOnTheirPagesAndThoseBelow) {
   EXPECT_EQ(Key("BUTTON_Modi").Level(), 2);
 }
 
+// Down every way of the configuration tree by its keys: on the page reached, the keys of the way
+// stay lit and nothing covers them, and the page's controls fit the band clear of each other.
+TEST_F(ServicePages, TheKeysOfTheWayStayLitAndUncoveredOnEveryConfigurationPage) {
+  struct Path {
+    int32_t page;
+    std::vector<const char*> keys;  // from page 29; "5816" is the access code typed on the pad
+  };
+  const std::vector<Path> paths = {
+      {30, {"BUTTON_Akustik"}},
+      {32, {"BUTTON_Bildschirm", "BUTTON_MesswerteKonf"}},
+      {33, {"BUTTON_Bildschirm", "BUTTON_KurvenKonf"}},
+      {34, {"BUTTON_Bildschirm", "BUTTON_TrendsKonf"}},
+      {37, {"BUTTON_Beatmung", "5816", "BUTTON_Modi"}},
+      {38, {"BUTTON_Beatmung", "5816", "BUTTON_Patienten"}},
+      {40, {"BUTTON_Beatmung", "5816", "BUTTON_Starteinst", "BUTTON_StrtDruck"}},
+      {41, {"BUTTON_Beatmung", "5816", "BUTTON_Starteinst", "BUTTON_StrtGewicht"}},
+      {42, {"BUTTON_Beatmung", "5816", "BUTTON_Starteinst", "BUTTON_StrtPatient"}},
+      {43, {"BUTTON_Beatmung", "5816", "BUTTON_Starteinst", "BUTTON_StrtAlarmgrenzen"}},
+      {45, {"BUTTON_Beatmung", "5816", "BUTTON_Moresettings", "BUTTON_ConfigLeakCmp"}},
+      {46, {"BUTTON_Beatmung", "5816", "BUTTON_Moresettings", "BUTTON_ConfigTube"}},
+      {49, {"BUTTON_Grundeinst", "BUTTON_Schnittstellen", "BUTTON_COM1"}},
+      {50, {"BUTTON_Grundeinst", "BUTTON_UhrzeitDatum"}},
+      {51, {"BUTTON_Grundeinst", "BUTTON_SpracheEinheit"}},
+      {52, {"BUTTON_Grundeinst", "BUTTON_Service"}},
+  };
+  const platform::TRect band{0, 199, 512, 358};
+  auto statusField = [](const std::string& n) {
+    for (const char* prefix : {"pnl_Status", "vd_Status", "vdStatus", "img_Status", "SimPanel6", "PAGE_"})
+      if (n.rfind(prefix, 0) == 0) return true;
+    return false;
+  };
+  Click(*F().HARDKEY_CONFIGURATION);
+  h.Turn();
+  for (const Path& path : paths) {
+    F().Q7Display->SetActivePageIndex(29);
+    h.Turn();
+    ASSERT_EQ(Page(), 29);
+    std::vector<const char*> way;
+    for (const char* k : path.keys) {
+      if (k[0] >= '0' && k[0] <= '9') {
+        TypeCode(k);
+        continue;
+      }
+      ClickKey(k);
+      way.push_back(k);
+    }
+    ASSERT_EQ(Page(), path.page) << path.keys.back();
+    for (const char* k : way) {
+      TQ7CustomButton& key = Key(k);
+      EXPECT_EQ(key.State(), ksOn) << k << " on page " << path.page;
+      const platform::TPoint centre{key.Left() + key.Width() / 2, key.Top() + key.Height() / 2};
+      EXPECT_EQ(F().Q7Display->ControlAtPos(centre, true), &key) << k << " is covered on page " << path.page;
+    }
+    std::vector<const platform::TControl*> shown;
+    for (int i = 0; i < F().Q7Display->ControlCount(); ++i) {
+      const platform::TControl* c = F().Q7Display->Controls(i);
+      if (!c->Visible() || statusField(c->Name()) || c->BoundsRect().Bottom <= band.Top) continue;
+      const platform::TRect r = c->BoundsRect();
+      EXPECT_TRUE(r.Left >= band.Left && r.Top >= band.Top && r.Right <= band.Right && r.Bottom <= band.Bottom)
+          << c->Name() << " on page " << path.page;
+      shown.push_back(c);
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const platform::TRect a = shown[i]->BoundsRect(), b = shown[j]->BoundsRect();
+        const bool overlap = a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+        const bool volumePanel = shown[i]->Name() == "pnl_Volume" || shown[j]->Name() == "pnl_Volume";
+        EXPECT_FALSE(overlap && !volumePanel) << shown[i]->Name() << " and " << shown[j]->Name() << " on page " << path.page;
+      }
+    Save("service-way-" + std::to_string(path.page));
+  }
+}
+
 // --- the configuration lock --------------------------------------------------------------------
 
 TEST_F(ServicePages, TheRightCodeOpensTheVentilationConfigurationUntilAnotherPageIsShown) {

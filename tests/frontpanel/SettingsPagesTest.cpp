@@ -413,6 +413,30 @@ TEST_F(SettingsPages, TheConfigurationKeyHoldingTheRunningModeIsDisabledWhileNoO
   EXPECT_EQ(LedLit(k2), false);
 }
 
+// The mode list pops up at the band's right over the configuration's menu keys, which the form
+// gives after it: open, it is what is seen and touched there.
+TEST_F(SettingsPages, TheModeListPopsUpOverTheMenuKeysBesideIt) {
+  ToVentilation();
+  ShowPage(37);
+  auto& list = C<TTSListBox>("LIST_Modi");
+  auto& sound = C("BUTTON_Akustik");
+  ASSERT_TRUE(sound.Visible());
+  const platform::TPoint inBoth{sound.Left() + sound.Width() / 2, sound.Top() + sound.Height() / 2};
+  EXPECT_EQ(F().Q7Display->ControlAtPos(inBoth, true), &sound);
+  Ticks(1);
+  const platform::TColor key = PixelOf(sound, 8, sound.Height() / 2);
+  Click(C("BUTTON_ConfMode2"));
+  ASSERT_TRUE(list.Visible());
+  ASSERT_TRUE(list.BoundsRect().Contains(inBoth));
+  EXPECT_EQ(F().Q7Display->ControlAtPos(inBoth, true), &list);
+  Ticks(1);
+  EXPECT_NE(PixelOf(sound, 8, sound.Height() / 2), key) << "the list is painted over the key";
+  PushKnob();
+  EXPECT_FALSE(list.Visible());
+  Ticks(1);
+  EXPECT_EQ(F().Q7Display->ControlAtPos(inBoth, true), &sound);
+}
+
 TEST_F(SettingsPages, TheModeKeysTakeTheirModesFromTheConfiguration) {
   ToVentilation();
   const char* const captions[] = {"SIMV", "IPPV", "BIPAP", "ASB"};

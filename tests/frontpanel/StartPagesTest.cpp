@@ -301,8 +301,10 @@ TEST_F(StartPagesWithoutValues, TheHandlersFindNoModuleAndDoNoHarm) {
 }
 
 // The area's own controls as shown on each of its pages: inside the band below the header
-// (the check list takes the free upper area of the device check), and none over another but
-// the choice lists, which pop up over the page while their value is edited.
+// (the check list takes the free upper area of the device check; the curve and the small
+// values stand above the band on the configuration pages), and none over another, the menu
+// keys of the levels above included, but the choice lists, which pop up over the page while
+// their value is edited.
 TEST_F(StartPages, TheAreasControlsStayInTheBandAndClearOfEachOther) {
   ToVentilation();
   const platform::TRect band{0, 199, 512, 358};
@@ -317,7 +319,7 @@ TEST_F(StartPages, TheAreasControlsStayInTheBandAndClearOfEachOther) {
     for (int i = 0; i < F().Q7Display->ControlCount(); ++i) {
       const platform::TControl* c = F().Q7Display->Controls(i);
       if (!c->Visible() || shared(c->Name())) continue;
-      if (c->Name() != "TouchCheckList1") {
+      if (c->Name() != "TouchCheckList1" && c->Name() != "Menu_CurveTop" && c->Name() != "SmallValues") {
         const platform::TRect r = c->BoundsRect();
         EXPECT_TRUE(r.Left >= band.Left && r.Top >= band.Top && r.Right <= band.Right && r.Bottom <= band.Bottom)
             << c->Name() << " on page " << page;
