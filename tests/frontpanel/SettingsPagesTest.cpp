@@ -249,7 +249,9 @@ TEST_F(SettingsPages, AHelpPanelShowsWhileItsSettingIsDialledBesideTheKey) {
       auto& panel = C<simdevice::TSimSubPageManager>(p);
       const bool expected = k.panel && std::string(p) == k.panel;
       EXPECT_EQ(panel.Visible(), expected) << p << " while " << where;
-      if (expected) EXPECT_FALSE(Overlap(panel, key)) << p << " hides " << where;
+      if (expected) {
+        EXPECT_FALSE(Overlap(panel, key)) << p << " hides " << where;
+      }
     }
     Ticks(1);
     if (k.panel) Save(std::string("settings_help_") + k.panel);
@@ -332,7 +334,9 @@ TEST_F(SettingsPages, TheOnAndOffKeysSwitchTheirFlagOnceTheKnobConfirms) {
     EXPECT_EQ(flag.AsInteger(), 1) << k.onKey;
     EXPECT_EQ(LedLit(on), true) << k.onKey;
     EXPECT_EQ(LedLit(off), false) << k.onKey;
-    if (k.navKey && C(k.navKey).Value() == &flag) EXPECT_EQ(LedLit(C(k.navKey)), true) << k.navKey << " shows its flag";
+    if (k.navKey && C(k.navKey).Value() == &flag) {
+      EXPECT_EQ(LedLit(C(k.navKey)), true) << k.navKey << " shows its flag";
+    }
     Save(std::string("settings_p") + std::to_string(k.page) + "_" + k.onKey);
     Click(off);
     PushKnob();
