@@ -176,6 +176,10 @@ class TKaveo7Frame : public TKaveoFrame, public IKaveo7FrameOps {
   KAVEO_FIELD(values::TIntValue, st_Reset_StrtPEEP);
   KAVEO_FIELD(values::TIntValue, st_Reset_StrtVTByWeight);
   KAVEO_FIELD(values::TIntValue, st_Reset_StrtVtByPat);
+  KAVEO_FIELD(TQ7CustomButton, BUTTON_Patient);
+  KAVEO_FIELD(TQ7CustomButton, BUTTON_Erwachsene);
+  KAVEO_FIELD(TQ7CustomButton, BUTTON_Paediatrie);
+  KAVEO_FIELD(TQ7CustomButton, btn_PreviousPatient);
   // The patient groups offered at start: the category keys and the data module's choice.
   void st_StartPatientChoiceChange(values::TValue* sender, values::TValueEvents events);
   // The confirmed patient group: the previous-patient key and where the patient key leads.

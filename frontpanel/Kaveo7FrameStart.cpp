@@ -1,11 +1,10 @@
 // The device frame's handlers of the start pages and the start configuration.
-#include <initializer_list>
 #include <iterator>
+#include <vector>
 
 #include "frontpanel/Kaveo7Frame.h"
 #include "frontpanel/Kaveo7FrameAreas.h"
 #include "frontpanel/Q7ValuesModule.h"
-#include "simdevice/SimGraphicControl.h"
 #include "values/Value.h"
 
 namespace frontpanel {
@@ -15,31 +14,20 @@ namespace {
 using values::TValue;
 using values::TValueEvents;
 
-// The page controls are looked up by name: a description without one leaves it alone.
-simdevice::TSimGraphicControl* Control(const TKaveo7Frame& frame, const char* name) {
-  return dynamic_cast<simdevice::TSimGraphicControl*>(frame.FindComponent(name));
-}
-
-void SetActive(const TKaveo7Frame& frame, const char* name, bool active) {
-  if (simdevice::TSimGraphicControl* c = Control(frame, name)) c->SetActive(active);
-}
-
-TValue* StartValue(const char* name) {
-  return dmQ7Values ? dynamic_cast<TValue*>(dmQ7Values->FindComponent(name)) : nullptr;
-}
-
 // Sets a list value of the data module, but only to one of its texts.
-void SetListIndex(const char* name, int32_t index) {
-  TValue* v = StartValue(name);
+void SetListIndex(TValue* v, int32_t index) {
   if (v && index >= 0 && index < v->GetStrings().Count()) v->SetAsInteger(index);
 }
 
-// On a confirmed non-zero reset value, the start settings go back to their defaults and the
-// reset value to 0. A cancelled reset confirms nothing and so resets nothing.
-void ResetStartSettings(TValue& reset, TValueEvents events, std::initializer_list<const char*> names) {
+// On a confirmed non-zero reset value, the start settings of the data module (when it is
+// there) go back to their defaults and the reset value to 0. A cancelled reset confirms nothing
+// and so resets nothing.
+template <class Settings>
+void ResetStartSettings(TValue& reset, TValueEvents events, Settings settingsOf) {
   if (!events.Has(values::veConfirmed) || reset.AsInteger() == 0) return;
-  for (const char* name : names)
-    if (TValue* v = StartValue(name)) v->SetAsInteger(v->GetIntDefault());
+  if (dmQ7Values)
+    for (TValue* v : settingsOf(*dmQ7Values))
+      if (v) v->SetAsInteger(v->GetIntDefault());
   reset.SetAsInteger(0);
 }
 
@@ -56,43 +44,46 @@ void TKaveo7Frame::st_StartPatientChoiceChange(TValue*, TValueEvents events) {
   const int32_t index = st_StartPatientChoice->AsInteger();
   if (index < 0 || index >= static_cast<int32_t>(std::size(kChoices))) return;
   const Choice& c = kChoices[index];
-  SetListIndex("strt_PatientChoice", c.patientChoice);
-  if (c.patient >= 0) SetListIndex("strt_Patient", c.patient);
-  SetActive(*this, "BUTTON_Erwachsene", c.adults);
-  SetActive(*this, "BUTTON_Paediatrie", c.paediatrics);
+  if (dmQ7Values) {
+    SetListIndex(dmQ7Values->strt_PatientChoice, c.patientChoice);
+    if (c.patient >= 0) SetListIndex(dmQ7Values->strt_Patient, c.patient);
+  }
+  BUTTON_Erwachsene->SetActive(c.adults);
+  BUTTON_Paediatrie->SetActive(c.paediatrics);
 }
 
 void TKaveo7Frame::st_StartCaseChange(TValue*, TValueEvents events) {
   if (!events.Has(values::veValue)) return;
   const int32_t startCase = st_StartCase->AsInteger();
-  if (simdevice::TSimGraphicControl* previous = Control(*this, "btn_PreviousPatient")) {
-    if (startCase == -1) {
-      previous->SetEnabled(true);
-    } else if (startCase >= 0) {
-      // Once a new patient is confirmed there is no previous one to go back to.
-      if (State() == dsStart)
-        previous->SetEnabled(false);
-      else
-        previous->SetActive(false);
-    }
+  if (startCase == -1) {
+    btn_PreviousPatient->SetEnabled(true);
+  } else if (startCase >= 0) {
+    // Once a new patient is confirmed there is no previous one to go back to.
+    if (State() == dsStart)
+      btn_PreviousPatient->SetEnabled(false);
+    else
+      btn_PreviousPatient->SetActive(false);
   }
-  if (simdevice::TSimGraphicControl* patient = Control(*this, "BUTTON_Patient"))
-    patient->SetTargetPageIndex(startCase == 0 ? 3 : startCase == 1 ? 4 : 2);
+  BUTTON_Patient->SetTargetPageIndex(startCase == 0 ? 3 : startCase == 1 ? 4 : 2);
 }
 
 void TKaveo7Frame::st_Reset_StrtPEEPChange(TValue*, TValueEvents events) {
-  ResetStartSettings(*st_Reset_StrtPEEP, events,
-                     {"strt_Pinsp", "strt_dPasb", "strt_PEEP", "strt_Pmax", "strt_O2", "strt_IzuE"});
+  ResetStartSettings(*st_Reset_StrtPEEP, events, [](const TdmQ7Values& dm) {
+    return std::vector<TValue*>{dm.strt_Pinsp, dm.strt_dPasb, dm.strt_PEEP, dm.strt_Pmax, dm.strt_O2, dm.strt_IzuE};
+  });
 }
 
 void TKaveo7Frame::st_Reset_StrtVTByWeightChange(TValue*, TValueEvents events) {
-  ResetStartSettings(*st_Reset_StrtVTByWeight, events,
-                     {"strt_freq_3kg", "strt_freq_15kg", "strt_freq_65kg", "strt_freq_100kg", "strt_Vt_3kg",
-                      "strt_Vt_15kg", "strt_Vt_65kg", "strt_Vt_100kg"});
+  ResetStartSettings(*st_Reset_StrtVTByWeight, events, [](const TdmQ7Values& dm) {
+    return std::vector<TValue*>{dm.strt_freq_3kg, dm.strt_freq_15kg, dm.strt_freq_65kg, dm.strt_freq_100kg,
+                                dm.strt_Vt_3kg,   dm.strt_Vt_15kg,   dm.strt_Vt_65kg,   dm.strt_Vt_100kg};
+  });
 }
 
 void TKaveo7Frame::st_Reset_StrtVtByPatChange(TValue*, TValueEvents events) {
-  ResetStartSettings(*st_Reset_StrtVtByPat, events, {"strt_freq_Adult", "strt_freq_Paed", "strt_Vt_Adult", "strt_Vt_Paed"});
+  ResetStartSettings(*st_Reset_StrtVtByPat, events, [](const TdmQ7Values& dm) {
+    return std::vector<TValue*>{dm.strt_freq_Adult, dm.strt_freq_Paed, dm.strt_Vt_Adult, dm.strt_Vt_Paed};
+  });
 }
 
 void RegisterKaveo7FrameStartHandlers(platform::TClassBuilder<TKaveo7Frame>& frame) {
