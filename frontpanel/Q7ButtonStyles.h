@@ -4,7 +4,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
+
+#include "platform/core/FlagSet.h"
 
 namespace platform {
 class TObject;
@@ -25,26 +26,7 @@ enum TQ7ButtonStyle : uint8_t {
   q7sPotiList = 9,            // rotary key over a list: the value's text instead of its edit text
 };
 
-class TQ7ButtonStyles {
- public:
-  constexpr TQ7ButtonStyles() = default;
-  constexpr TQ7ButtonStyles(std::initializer_list<TQ7ButtonStyle> members) {
-    for (TQ7ButtonStyle s : members) bits_ = static_cast<uint16_t>(bits_ | Bit(s));
-  }
-  static constexpr TQ7ButtonStyles FromBits(uint16_t bits) {
-    TQ7ButtonStyles s;
-    s.bits_ = bits;
-    return s;
-  }
-  constexpr uint16_t Bits() const { return bits_; }
-  constexpr bool Has(TQ7ButtonStyle s) const { return (bits_ & Bit(s)) != 0; }
-  constexpr TQ7ButtonStyles operator|(TQ7ButtonStyles o) const { return FromBits(static_cast<uint16_t>(bits_ | o.bits_)); }
-  constexpr bool operator==(const TQ7ButtonStyles&) const = default;
-
- private:
-  static constexpr uint16_t Bit(TQ7ButtonStyle s) { return static_cast<uint16_t>(1u << s); }
-  uint16_t bits_ = 0;
-};
+using TQ7ButtonStyles = platform::TFlagSet<TQ7ButtonStyle, uint16_t>;
 
 // The key's LED: none, off, on.
 enum TQ7LEDState : uint8_t { q7lNone = 0, q7lOff = 1, q7lOn = 2 };

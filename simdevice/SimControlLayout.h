@@ -14,32 +14,14 @@
 // Other flag bits have no layout and are lost on the way back.
 
 #include <cstdint>
-#include <initializer_list>
+
+#include "platform/core/FlagSet.h"
 
 namespace simdevice {
 
 // A set of up to eight members of E, one byte, bit n = member n.
 template <class E>
-class TSimFlagSet {
- public:
-  constexpr TSimFlagSet() = default;
-  constexpr TSimFlagSet(std::initializer_list<E> members) {
-    for (E e : members) bits_ = static_cast<uint8_t>(bits_ | Bit(e));
-  }
-  static constexpr TSimFlagSet FromBits(uint8_t bits) {
-    TSimFlagSet s;
-    s.bits_ = bits;
-    return s;
-  }
-  constexpr uint8_t Bits() const { return bits_; }
-  constexpr bool Empty() const { return bits_ == 0; }
-  constexpr bool Has(E e) const { return (bits_ & Bit(e)) != 0; }
-  constexpr bool operator==(const TSimFlagSet&) const = default;
-
- private:
-  static constexpr uint8_t Bit(E e) { return static_cast<uint8_t>(1u << static_cast<unsigned>(e)); }
-  uint8_t bits_ = 0;
-};
+using TSimFlagSet = platform::TFlagSet<E, uint8_t>;
 
 enum TSimControlLayoutFlag : uint8_t {
   sclCenter = 0,
